@@ -1,0 +1,43 @@
+# Helpers that turn a folder into a library or a test executable by globbing its sources,
+# so adding a file never needs a CMake edit.
+
+# Flags every target of ours gets.
+add_library(bb_flags INTERFACE)
+target_compile_options(bb_flags INTERFACE -Wall -Wextra $<$<BOOL:${BB_WERROR}>:-Werror>)
+target_compile_definitions(bb_flags INTERFACE BB_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets"
+                                             GLM_FORCE_DEPTH_ZERO_TO_ONE=0 GLM_ENABLE_EXPERIMENTAL)
+if(BB_SANITIZE)
+    target_compile_options(bb_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined)
+    target_link_options(bb_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# bb_engine_module(NAME [DEPS ...]): engine/NAME/*.cpp as the static library engine_NAME.
+function(bb_engine_module name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        add_library(engine_${name} STATIC ${sources})
+        target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(engine_${name} PUBLIC bb_flags ${ARG_DEPS})
+    else()
+        add_library(engine_${name} INTERFACE)
+        target_include_directories(engine_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(engine_${name} INTERFACE bb_flags ${ARG_DEPS})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY BB_ENGINE_MODULES engine_${name})
+endfunction()
+
+# bb_test_dir(DIR LABEL LIBS...): one GoogleTest executable per folder, its cases registered with CTest.
+function(bb_test_dir dir name label)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                         PROPERTIES LABELS ${label} ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endfunction()
