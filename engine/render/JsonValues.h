@@ -1,0 +1,20 @@
+// Reading colours and vectors from the JSON that materials, meshes and scenes are authored in.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine {
+
+/// "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1; `fallback` when the value is neither.
+glm::vec4 ColorFromJson(const nlohmann::json& value, glm::vec4 fallback = glm::vec4(1.0f));
+/// [x, y, z(, w)] or a single number for every component; missing components come from `fallback`.
+glm::vec4 Vec4FromJson(const nlohmann::json& value, glm::vec4 fallback = glm::vec4(0.0f));
+/// [x, y, z] or a single number for all three.
+glm::vec3 Vec3FromJson(const nlohmann::json& value, glm::vec3 fallback = glm::vec3(0.0f));
+/// [x, y] or a single number for both.
+glm::vec2 Vec2FromJson(const nlohmann::json& value, glm::vec2 fallback = glm::vec2(0.0f));
+
+}  // namespace Engine
