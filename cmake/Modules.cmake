@@ -1,8 +1,24 @@
 # Helpers that turn a folder into a library or a test executable by globbing its sources,
 # so adding a file never needs a CMake edit.
 
+# Our libraries are static and always linked whole (bb_link), so every type's self-registration
+# (reflection, asset loaders) is kept even when nothing refers to its object file by name.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# bb_link(TARGET SCOPE LIBS...): links our own static libraries whole, others as usual.
+function(bb_link target scope)
+    foreach(lib ${ARGN})
+        if(lib MATCHES "^(engine_|bastion_game$)")
+            target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+        else()
+            target_link_libraries(${target} ${scope} ${lib})
+        endif()
+    endforeach()
+endfunction()
+
 # Flags every target of ours gets.
 add_library(bb_flags INTERFACE)
+target_link_options(bb_flags INTERFACE LINKER:--no-as-needed)
 target_compile_options(bb_flags INTERFACE -Wall -Wextra $<$<BOOL:${BB_WERROR}>:-Werror>)
 target_compile_definitions(bb_flags INTERFACE BB_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets"
                                              GLM_FORCE_DEPTH_ZERO_TO_ONE=0 GLM_ENABLE_EXPERIMENTAL)
@@ -12,18 +28,18 @@ if(BB_SANITIZE)
     target_link_options(bb_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
-# bb_engine_module(NAME [DEPS ...]): engine/NAME/*.cpp as the static library engine_NAME.
+# bb_engine_module(NAME [DEPS ...]): engine/NAME/*.cpp as the library engine_NAME.
 function(bb_engine_module name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(sources)
         add_library(engine_${name} STATIC ${sources})
         target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-        target_link_libraries(engine_${name} PUBLIC bb_flags ${ARG_DEPS})
+        bb_link(engine_${name} PUBLIC bb_flags ${ARG_DEPS})
     else()
         add_library(engine_${name} INTERFACE)
         target_include_directories(engine_${name} INTERFACE ${PROJECT_SOURCE_DIR})
-        target_link_libraries(engine_${name} INTERFACE bb_flags ${ARG_DEPS})
+        bb_link(engine_${name} INTERFACE bb_flags ${ARG_DEPS})
     endif()
     set_property(GLOBAL APPEND PROPERTY BB_ENGINE_MODULES engine_${name})
 endfunction()
@@ -35,7 +51,7 @@ function(bb_test_dir dir name label)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    bb_link(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

@@ -294,8 +294,11 @@ GameObject& World::BeginBuilding(const std::string& name, GameObject* parent, Sc
     return ref;
 }
 
-void World::FinishBuilding(GameObject& root) {
-    if (Scene* scene = root.GetScene(); scene && scene->GetInjector()) scene->GetInjector()(root);
+void World::FinishBuilding(GameObject& root, const Scene::Injector* injector) {
+    if (injector && *injector)
+        (*injector)(root);
+    else if (Scene* scene = root.GetScene(); scene && scene->GetInjector())
+        scene->GetInjector()(root);
     root._building = false;
     RefreshTree(root);
 }

@@ -61,8 +61,8 @@ public:
     GameObject& CreateGameObject(const std::string& name = "GameObject", GameObject* parent = nullptr);
     /// Creates an object that stays inactive until FinishBuilding: for loaders that attach many components.
     GameObject& BeginBuilding(const std::string& name, GameObject* parent, Scene* scene = nullptr);
-    /// Injects the tree through its scene's injector, then wakes and enables it.
-    void FinishBuilding(GameObject& root);
+    /// Injects the tree (through `injector`, else its scene's injector), then wakes and enables it.
+    void FinishBuilding(GameObject& root, const Scene::Injector* injector = nullptr);
     /// Moves a root object to another scene.
     void MoveToScene(GameObject& root, Scene& scene);
 

@@ -47,3 +47,107 @@ TEST(Lifecycle, OnlyOverriddenHooksAreVisited) {
     EXPECT_EQ(HooksOf<Quiet>(), 0);
     EXPECT_EQ(world.UpdateListSize(), 1u);
 }
+
+namespace {
+// Deactivates another object from inside its own OnEnable.
+struct Toggler : Component {
+    GameObject* victim = nullptr;
+    void OnEnable() override {
+        g_log.push_back("toggler.OnEnable");
+        if (victim) victim->SetActive(false);
+    }
+};
+}  // namespace
+
+TEST(Lifecycle, ActivationFollowsHierarchyAndFiresOnlyOnEffectiveChanges) {
+    g_log.clear();
+    World world;
+    GameObject& parent = world.CreateGameObject("parent");
+    GameObject& child = world.CreateGameObject("child", &parent);
+    child.AddComponent<Probe>("c");
+    g_log.clear();
+
+    parent.SetActive(false);
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    child.SetActive(false);  // already inactive in hierarchy: no callback
+    parent.SetActive(true);  // child still inactive itself: no callback
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDisable"}));
+
+    child.SetActive(true);
+    child.GetComponent<Probe>()->SetEnabled(false);
+    child.GetComponent<Probe>()->SetEnabled(false);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.OnDisable"}));
+}
+
+TEST(Lifecycle, ChangesMadeInsideCallbacksAreHonoured) {
+    g_log.clear();
+    World world;
+    GameObject& root = world.CreateGameObject("root");
+    root.SetActive(false);
+    GameObject& a = world.CreateGameObject("a", &root);
+    GameObject& b = world.CreateGameObject("b", &root);
+    a.AddComponent<Toggler>().victim = &b;
+    b.AddComponent<Probe>("b");
+    root.SetActive(true);  // a's OnEnable deactivates b before b is visited: b never becomes active
+    EXPECT_EQ(g_log, (std::vector<std::string>{"toggler.OnEnable"}));
+    b.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"toggler.OnEnable", "b.Awake", "b.OnEnable"}));
+}
+
+TEST(Lifecycle, AwakeWaitsForFirstActivationAndStartRunsAgainOnReuse) {
+    g_log.clear();
+    World world;
+    GameObject& go = world.CreateGameObject("pooled");
+    go.SetActive(false);
+    go.AddComponent<Probe>("p");
+    EXPECT_TRUE(g_log.empty());
+    go.SetActive(true);
+    world.Tick(0.02f);
+    go.SetActive(false);
+    go.ResetStartInChildren();
+    go.SetActive(true);
+    world.Tick(0.02f);
+    int starts = static_cast<int>(std::count(g_log.begin(), g_log.end(), "p.Start"));
+    int awakes = static_cast<int>(std::count(g_log.begin(), g_log.end(), "p.Awake"));
+    EXPECT_EQ(awakes, 1);
+    EXPECT_EQ(starts, 2);
+}
+
+TEST(Lifecycle, DestroyIsDeferredAndImmediateIsNot) {
+    g_log.clear();
+    World world;
+    GameObject& a = world.CreateGameObject("a");
+    GameObject& kid = world.CreateGameObject("kid", &a);
+    kid.AddComponent<Probe>("k");
+    Ref<GameObject> ref(&a);
+    world.Destroy(a);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(world.Find("a"), &a);
+    world.Tick(0.02f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(world.Find("a"), nullptr);
+    EXPECT_EQ(g_log.back(), "k.OnDestroy");
+
+    GameObject& b = world.CreateGameObject("b");
+    b.AddComponent<Probe>("b");
+    world.DestroyImmediate(b);
+    EXPECT_EQ(world.Find("b"), nullptr);
+    EXPECT_EQ(g_log.back(), "b.OnDestroy");
+}
+
+TEST(Lifecycle, FindsComponentsInHierarchyIncludingInactive) {
+    World world;
+    GameObject& root = world.CreateGameObject("root");
+    GameObject& mid = world.CreateGameObject("mid", &root);
+    GameObject& leaf = world.CreateGameObject("leaf", &mid);
+    Probe& p = leaf.AddComponent<Probe>();
+    mid.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(true), &p);
+    EXPECT_EQ(world.FindObjectsOfType<Probe>().size(), 0u);
+    EXPECT_EQ(world.FindObjectsOfType<Probe>(true).size(), 1u);
+    EXPECT_EQ(leaf.GetComponentInParent<Probe>(true), &p);
+    EXPECT_EQ(root.Find("mid/leaf"), &leaf);
+    EXPECT_EQ(leaf.GetPath(), "root/mid/leaf");
+}
