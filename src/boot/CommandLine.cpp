@@ -1,0 +1,106 @@
+#include "boot/CommandLine.h"
+
+#include <charconv>
+
+namespace Corvane {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "Usage:\n"
+           "  bastion-blast                       play in a window\n"
+           "  bastion-blast --headless --autoplay --levels N [--seed S] [--data-dir DIR]\n"
+           "                                      a bot plays N levels; one JSON line per level\n"
+           "  bastion-blast --screenshot out.png [--level N] [--frames N] [--stats]\n"
+           "                                      render offscreen and write a PNG\n"
+           "  bastion-blast --headless [--scene PATH] [--frames N]\n"
+           "                                      run without window (a single scene when given)\n"
+           "  bastion-blast --help                this text\n"
+           "\n"
+           "Options:\n"
+           "  --data-dir DIR   player data folder (default $XDG_DATA_HOME/bastion-blast)\n"
+           "  --seed S         random seed, for repeatable runs\n"
+           "  --frames N       stop after N frames\n"
+           "  --stats          print draw calls, triangles and visible renderers per frame\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        auto integer = [&](int& out, int min) {
+            const std::string* v = value("a number");
+            if (!v) return false;
+            if (!ParseNumber(*v, out) || out < min) {
+                error = a + ": '" + *v + "' is not a whole number >= " + std::to_string(min);
+                return false;
+            }
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--autoplay") {
+            cl.autoplay = true;
+        } else if (a == "--stats") {
+            cl.stats = true;
+        } else if (a == "--levels") {
+            if (!integer(cl.levels, 1)) return std::nullopt;
+        } else if (a == "--level") {
+            int l = 0;
+            if (!integer(l, 1)) return std::nullopt;
+            cl.level = l;
+        } else if (a == "--frames") {
+            if (!integer(cl.frames, 0)) return std::nullopt;
+        } else if (a == "--seed") {
+            const std::string* v = value("a number");
+            unsigned long long s = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, s)) {
+                error = "--seed: '" + *v + "' is not a whole number";
+                return std::nullopt;
+            }
+            cl.seed = s;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            cl.dataDir = *v;
+        } else if (a == "--scene") {
+            const std::string* v = value("a scene path");
+            if (!v) return std::nullopt;
+            cl.scene = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a PNG file name");
+            if (!v) return std::nullopt;
+            cl.screenshot = *v;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (cl.autoplay && !cl.headless) {
+        error = "--autoplay needs --headless";
+        return std::nullopt;
+    }
+    if (!cl.screenshot.empty() && cl.headless) {
+        error = "--screenshot renders offscreen; it cannot be combined with --headless";
+        return std::nullopt;
+    }
+    return cl;
+}
+
+}  // namespace Corvane

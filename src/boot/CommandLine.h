@@ -1,0 +1,30 @@
+// The program's command line: what the player, the bots and the tests can ask of bastion-blast.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane {
+
+/// Parsed command-line options.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;             ///< no window, no GL, no audio device
+    bool autoplay = false;             ///< a bot plays through the input path
+    bool stats = false;                ///< print render statistics
+    int levels = 1;                    ///< levels the bot plays
+    std::optional<int> level;          ///< level to show (screenshots) or start at
+    int frames = -1;                   ///< frames to run (-1: until quit)
+    std::optional<unsigned long long> seed;
+    std::string dataDir;               ///< player data folder override
+    std::string scene;                 ///< a single scene to load and run (engine check)
+    std::string screenshot;            ///< write an offscreen frame to this PNG
+
+    /// Parses argv; returns nullopt with `error` set for unknown options, missing or bad values.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    /// The --help text.
+    static const char* Usage();
+};
+
+}  // namespace Corvane
