@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "TestRecords.h"
+#include "common/storage/PersistentStorage.h"
+
+namespace Corvane::Common {
+namespace {
+
+using namespace Testing;
+
+constexpr int PayloadSize = 400;
+
+// Saves numbered generations forever; before starting save n it reports n on `out`.
+[[noreturn]] void SaveForever(int out) {
+    PersistentStorage store;
+    int generation = store.GetInt("generation");
+    auto payload = std::make_shared<StringList>();
+    store.SetStringList("payload", payload);
+    for (;;) {
+        ++generation;
+        payload->assign(PayloadSize, "generation " + std::to_string(generation));
+        store.SetInt("generation", generation);
+        if (::write(out, &generation, sizeof generation) != sizeof generation) ::_exit(2);
+        store.Save();
+    }
+}
+
+// The generation the save file holds; fails the test unless the file is one complete save.
+int CompleteGeneration(const std::filesystem::path& file) {
+    const std::optional<StoredValue> doc =
+        Util::DeserializeAndDecrypt(ReadBytes(file), BB_STORAGE_KEY);
+    EXPECT_TRUE(doc.has_value()) << "save file is broken";
+    if (!doc) return -1;
+    PersistentStorage store;
+    const int generation = store.GetInt("generation", -1);
+    const auto payload = store.GetStringList("payload");
+    EXPECT_NE(payload, nullptr);
+    if (payload) {
+        EXPECT_EQ(payload->size(), size_t{PayloadSize});
+        for (const std::string& line : *payload) EXPECT_EQ(line, "generation " + std::to_string(generation));
+    }
+    return generation;
+}
+
+TEST(SaveCrashTest, KilledMidSaveLeavesThePreviousOrTheNextSave) {
+    TempDataDir data;
+    const std::filesystem::path file = data.Path() / "localData.dat";
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> delayUs(0, 15000);
+
+    int fileGeneration = 0;
+    int kills = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    for (; kills < 150 && std::chrono::steady_clock::now() < deadline; ++kills) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            SaveForever(fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped on its own";
+
+        int started = fileGeneration;  // the last generation whose save had begun
+        for (int n; ::read(fds[0], &n, sizeof n) == sizeof n;) started = n;
+        ::close(fds[0]);
+
+        if (!std::filesystem::exists(file)) {
+            ASSERT_EQ(fileGeneration, 0) << "a save file disappeared";
+            ASSERT_LE(started, 1);
+            continue;
+        }
+        const int generation = CompleteGeneration(file);
+        ASSERT_TRUE(generation == started || generation == started - 1)
+            << "file holds generation " << generation << ", last save started was " << started;
+        ASSERT_GE(generation, fileGeneration);
+        fileGeneration = generation;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "localData.dat.bad"));
+    EXPECT_GT(fileGeneration, kills) << "too few saves completed to exercise the kill points";
+    std::printf("%d kills, %d complete saves\n", kills, fileGeneration);
+}
+
+}  // namespace
+}  // namespace Corvane::Common
