@@ -14,4 +14,8 @@ bool HasGLContext();
 /// Set by the platform layer when it makes or destroys its context.
 void SetGLContextAvailable(bool available);
 
+/// Changes whenever a new context is made. GPU objects remember the generation they were made in and are
+/// remade when it differs, so assets outlive a lost or recreated context.
+unsigned GLContextGeneration();
+
 }  // namespace Engine

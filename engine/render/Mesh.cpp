@@ -15,7 +15,7 @@
 namespace Engine {
 
 Mesh::~Mesh() {
-    if (!HasGLContext()) return;
+    if (!HasGLContext() || _generation != GLContextGeneration()) return;
     if (_vao) glDeleteVertexArrays(1, &_vao);
     if (_vbo) glDeleteBuffers(1, &_vbo);
     if (_ibo) glDeleteBuffers(1, &_ibo);
@@ -69,6 +69,10 @@ void Mesh::Append(const Mesh& other, glm::vec3 offset) {
 }
 
 GLuint Mesh::VertexArray() {
+    if (_generation != GLContextGeneration()) {
+        _vao = _vbo = _ibo = 0;
+        _generation = GLContextGeneration();
+    }
     if (!_vao) {
         glGenVertexArrays(1, &_vao);
         glGenBuffers(1, &_vbo);

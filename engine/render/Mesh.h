@@ -59,6 +59,7 @@ private:
     GLuint _vao = 0;
     GLuint _vbo = 0;
     GLuint _ibo = 0;
+    unsigned _generation = 0;
     bool _dirty = true;
 };
 

@@ -17,7 +17,12 @@ RenderTexture::RenderTexture(int width, int height, int depthBits) : _depthBits(
 RenderTexture::~RenderTexture() { Release(); }
 
 bool RenderTexture::Create() {
+    if (_generation != GLContextGeneration()) {
+        _framebuffer = _color = _depth = 0;
+        _generation = GLContextGeneration();
+    }
     if (_framebuffer) return true;
+    _appliedFilter = _appliedWrap = -1;
     if (!HasGLContext()) {
         Log::Error("render texture: no GPU context");
         return false;
@@ -53,7 +58,7 @@ bool RenderTexture::Create() {
 }
 
 void RenderTexture::Release() {
-    if (!HasGLContext()) {
+    if (!HasGLContext() || _generation != GLContextGeneration()) {
         _framebuffer = _color = _depth = 0;
         return;
     }
@@ -75,12 +80,12 @@ void RenderTexture::SetSize(int width, int height) {
 }
 
 GLuint RenderTexture::Framebuffer() {
-    if (!_framebuffer) Create();
+    if (!_framebuffer || _generation != GLContextGeneration()) Create();
     return _framebuffer;
 }
 
 GLuint RenderTexture::Handle() {
-    if (!_framebuffer) Create();
+    if (!_framebuffer || _generation != GLContextGeneration()) Create();
     glBindTexture(GL_TEXTURE_2D, _color);
     ApplySampling(false);
     return _color;

@@ -23,7 +23,7 @@ public:
     /// Frees the GPU objects; the texture can be created again later.
     void Release();
     /// True while GPU objects exist.
-    bool IsCreated() const { return _framebuffer != 0; }
+    bool IsCreated() const { return _framebuffer != 0 && _generation == GLContextGeneration(); }
     /// Changes the size; a created target is recreated at the new size.
     void SetSize(int width, int height);
     /// Depth buffer bits (0 = none).
@@ -40,6 +40,7 @@ private:
     GLuint _framebuffer = 0;
     GLuint _color = 0;
     GLuint _depth = 0;
+    unsigned _generation = 0;
 };
 
 }  // namespace Engine

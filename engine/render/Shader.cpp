@@ -77,7 +77,7 @@ Shader::Shader(std::string name, std::string source) : _name(std::move(name)), _
 }
 
 Shader::~Shader() {
-    if (_program && HasGLContext()) glDeleteProgram(_program);
+    if (_program && HasGLContext() && _generation == GLContextGeneration()) glDeleteProgram(_program);
 }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
@@ -117,6 +117,13 @@ GLuint Shader::Compile(GLenum stage, const std::string& body) {
 }
 
 bool Shader::Ready() {
+    if (_generation != GLContextGeneration()) {
+        _program = 0;
+        _failed = false;
+        _uniforms.clear();
+        uploadedStamp = 0;
+        _generation = GLContextGeneration();
+    }
     if (_program) return true;
     if (_failed || !HasGLContext()) return false;
     _failed = true;

@@ -86,6 +86,7 @@ private:
     std::string _source;
     ShaderDefaults _defaults;
     GLuint _program = 0;
+    unsigned _generation = 0;
     bool _failed = false;
     std::vector<Uniform> _uniforms;
     GLint _builtins[static_cast<int>(Builtin::Count)];

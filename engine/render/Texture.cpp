@@ -36,7 +36,7 @@ Texture2D::Texture2D(int width, int height, std::vector<uint8_t> rgba) : _pixels
 }
 
 Texture2D::~Texture2D() {
-    if (_texture && HasGLContext()) glDeleteTextures(1, &_texture);
+    if (_texture && HasGLContext() && _generation == GLContextGeneration()) glDeleteTextures(1, &_texture);
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& file) {
@@ -106,7 +106,12 @@ void Texture2D::SetPixel(int x, int y, glm::vec4 color) {
 }
 
 GLuint Texture2D::Handle() {
+    if (_generation != GLContextGeneration()) {
+        _texture = 0;
+        _generation = GLContextGeneration();
+    }
     if (!_texture) {
+        _appliedFilter = _appliedWrap = -1;
         glGenTextures(1, &_texture);
         _dirty = true;
     }

@@ -45,6 +45,8 @@ protected:
     std::string _name;
 
 private:
+    friend class Texture2D;
+    friend class RenderTexture;
     int _appliedFilter = -1;
     int _appliedWrap = -1;
 };
@@ -84,6 +86,7 @@ public:
 private:
     std::vector<uint8_t> _pixels;
     GLuint _texture = 0;
+    unsigned _generation = 0;
     bool _dirty = true;
 };
 

@@ -1,0 +1,78 @@
+// Touches and keys as the game reads them. The platform feeds SDL events in; bots and tests inject the same
+// pointer calls, so every run goes through one input path.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL2/SDL_keycode.h>
+#include <glm/vec2.hpp>
+
+namespace Engine {
+
+/// Where a touch is in its life.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger (or the mouse) on the screen.
+struct Touch {
+    int fingerId = 0;                       ///< stable while the finger is down
+    TouchPhase phase = TouchPhase::Began;   ///< phase in the current frame
+    glm::vec2 position{0.0f};               ///< pixels, origin bottom-left
+    glm::vec2 deltaPosition{0.0f};          ///< movement since the previous frame
+};
+
+/// Keyboard key, as SDL key codes (SDLK_a, SDLK_F1, SDLK_BACKQUOTE, ...).
+using KeyCode = SDL_Keycode;
+
+/// Per-frame input state. Events queued between frames are applied by Update() at the start of a frame,
+/// so a tap that begins and ends between two frames still shows Began in one frame and Ended in the next.
+class Input {
+public:
+    /// Touches of this frame.
+    static int TouchCount() { return static_cast<int>(State().touches.size()); }
+    /// Touch by index (0 .. TouchCount-1).
+    static const Touch& GetTouch(int index) { return State().touches.at(static_cast<size_t>(index)); }
+    /// All touches of this frame.
+    static const std::vector<Touch>& Touches() { return State().touches; }
+    /// True while the key is held.
+    static bool GetKey(KeyCode key);
+    /// True in the frame the key went down.
+    static bool GetKeyDown(KeyCode key);
+    /// True in the frame the key went up.
+    static bool GetKeyUp(KeyCode key);
+    /// Last known pointer position (pixels, bottom-left origin).
+    static glm::vec2 PointerPosition() { return State().pointer; }
+
+    /// Queues a finger or mouse press at `position` (pixels, bottom-left origin).
+    static void PointerDown(int fingerId, glm::vec2 position);
+    /// Queues a move of a pressed finger.
+    static void PointerMove(int fingerId, glm::vec2 position);
+    /// Queues a release.
+    static void PointerUp(int fingerId, glm::vec2 position);
+    /// Queues the loss of every touch (focus lost): they end as Canceled.
+    static void CancelAll();
+    /// Queues a key press.
+    static void KeyDown(KeyCode key);
+    /// Queues a key release.
+    static void KeyUp(KeyCode key);
+    /// Applies queued events: the frame's touch phases and key edges. The input system calls it each frame.
+    static void Update();
+    /// Forgets everything (tests, scene resets).
+    static void Reset();
+
+private:
+    struct Event {
+        enum Kind { Down, Move, Up, Cancel, KeyPress, KeyRelease } kind;
+        int id;
+        glm::vec2 position;
+    };
+    struct Data {
+        std::vector<Touch> touches;
+        std::vector<Event> queue;
+        std::vector<KeyCode> held, down, up;
+        glm::vec2 pointer{0.0f};
+    };
+    static Data& State();
+};
+
+}  // namespace Engine
