@@ -14,13 +14,11 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/data/Json.h"
 #include "engine/data/LoadContext.h"
 
 namespace Engine {
-
-class GameObject;
-class Component;
 
 /// Names of an enum's values; declare with BB_ENUM next to the enum.
 template <class E>

@@ -1,0 +1,76 @@
+// Engine frame overhead: components with and without per-frame hooks, and event dispatch.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/Event.h"
+#include "engine/core/World.h"
+
+namespace {
+constexpr int kCount = 6000;
+
+struct Idle : Engine::Component {};
+struct Ticking : Engine::Component {
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+
+template <class T>
+void Populate(Engine::World& world) {
+    Engine::GameObject& root = world.CreateGameObject("castle");
+    for (int i = 0; i < kCount; ++i) world.CreateGameObject("brick", &root).AddComponent<T>();
+}
+
+void BM_FrameIdleComponents(benchmark::State& state) {
+    Engine::World world;
+    Populate<Idle>(world);
+    for (auto _ : state) world.Tick(1.0f / 60.0f);
+}
+BENCHMARK(BM_FrameIdleComponents);
+
+void BM_FrameEmptyWorld(benchmark::State& state) {
+    Engine::World world;
+    for (auto _ : state) world.Tick(1.0f / 60.0f);
+}
+BENCHMARK(BM_FrameEmptyWorld);
+
+void BM_FrameTickingComponents(benchmark::State& state) {
+    Engine::World world;
+    Populate<Ticking>(world);
+    for (auto _ : state) world.Tick(1.0f / 60.0f);
+}
+BENCHMARK(BM_FrameTickingComponents);
+
+void BM_EventRaise6000(benchmark::State& state) {
+    Engine::Event<float> e;
+    int calls = 0;
+    for (int i = 0; i < kCount; ++i) e.Add([&calls](float) { ++calls; }, nullptr);
+    for (auto _ : state) e.Raise(0.016f);
+    benchmark::DoNotOptimize(calls);
+}
+BENCHMARK(BM_EventRaise6000);
+
+// Headline figures measured directly, so they print as one line each.
+template <class F>
+double MicrosPerCall(F&& f, int reps) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < reps; ++i) f();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / reps;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    Engine::World empty, idle, ticking;
+    Populate<Idle>(idle);
+    Populate<Ticking>(ticking);
+    double e = MicrosPerCall([&] { empty.Tick(1.0f / 60.0f); }, 2000);
+    double i = MicrosPerCall([&] { idle.Tick(1.0f / 60.0f); }, 2000);
+    double t = MicrosPerCall([&] { ticking.Tick(1.0f / 60.0f); }, 2000);
+    std::printf("figure: idle_6000_components_frame_overhead %.3f us\n", i - e);
+    std::printf("figure: ticking_6000_components_frame %.3f us\n", t - e);
+    benchmark::Shutdown();
+    return 0;
+}
