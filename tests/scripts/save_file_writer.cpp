@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     store.SetBool("soundsEnabled", true);
     store.SetBool("levelMapOpened", false);
     store.SetString("equippedSkin", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \"q\" \\ \n\t\x01\x7f");
-    store.SetStringList("ownedSkins", std::make_shared<StringList>(StringList{"default", "gold", "\xc3\xa9"}));
+    store.SetStringList("ownedSkins",
+                        std::make_shared<StringList>(StringList{"default", "gold", "\xc3\xa9"}));
     store.SetLong("crv.leaderboard.best", 9007199254740993LL);
     store.SetDate("crv.common.lastIdleCoinsTime", MinDate + Ticks(638400000000000000LL));
     store.SetFloat("tenth", 0.1f);

@@ -4,7 +4,9 @@
 
 namespace {
 // Signed semantics as specified: arithmetic right shift, wrap-around addition (done unsigned).
-int32_t Rot(int32_t x, int b) { return (x << b) ^ (x >> ((32 - b) % 32)); }
+int32_t Rot(int32_t x, int b) {
+    return (x << b) ^ (x >> ((32 - b) % 32));
+}
 
 int32_t Add(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));

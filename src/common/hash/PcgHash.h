@@ -14,6 +14,7 @@ public:
     uint32_t GetHash(int32_t i) const override { return GetHash(i, 0); }
     /// Hash of (x, y) chained with z, so the third coordinate is not ignored.
     uint32_t GetHash(int32_t x, int32_t y, int32_t z) const override;
-    /// GetHash(data[0]) for one element, else GetHash(data[0], data[1]); throws std::invalid_argument when empty.
+    /// GetHash(data[0]) for one element, else GetHash(data[0], data[1]); throws std::invalid_argument when
+    /// empty.
     uint32_t GetHash(std::span<const int32_t> data) const override;
 };

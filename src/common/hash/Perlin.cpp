@@ -18,16 +18,26 @@ const std::array<int, 257> Perlin::perm = {
     222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180, 151};
 
 namespace {
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
-float Lerp(float t, float a, float b) { return a + t * (b - a); }
+float Lerp(float t, float a, float b) {
+    return a + t * (b - a);
+}
 
 // Lattice cell (wrapped to the table) and the position inside it.
-int Cell(float v) { return static_cast<int>(std::floor(v)) & 0xff; }
+int Cell(float v) {
+    return static_cast<int>(std::floor(v)) & 0xff;
+}
 
-float Grad(int hash, float x) { return (hash & 1) ? -x : x; }
+float Grad(int hash, float x) {
+    return (hash & 1) ? -x : x;
+}
 
-float Grad(int hash, float x, float y) { return ((hash & 1) ? -x : x) + ((hash & 2) ? -y : y); }
+float Grad(int hash, float x, float y) {
+    return ((hash & 1) ? -x : x) + ((hash & 2) ? -y : y);
+}
 
 float Grad(int hash, float x, float y, float z) {
     const int h = hash & 15;
@@ -87,16 +97,23 @@ float Perlin::Noise(float x, float y, float z) {
     const int BA = (perm[B] + Z) & 0xff;
     const int AB = (perm[A + 1] + Z) & 0xff;
     const int BB = (perm[B + 1] + Z) & 0xff;
-    return Lerp(w,
-                Lerp(v, Lerp(u, Grad(perm[AA], x, y, z), Grad(perm[BA], x - 1.0f, y, z)),
-                     Lerp(u, Grad(perm[AB], x, y - 1.0f, z), Grad(perm[BB], x - 1.0f, y - 1.0f, z))),
-                Lerp(v, Lerp(u, Grad(perm[AA + 1], x, y, z - 1.0f), Grad(perm[BA + 1], x - 1.0f, y, z - 1.0f)),
-                     Lerp(u, Grad(perm[AB + 1], x, y - 1.0f, z - 1.0f),
-                          Grad(perm[BB + 1], x - 1.0f, y - 1.0f, z - 1.0f))));
+    return Lerp(
+        w,
+        Lerp(v, Lerp(u, Grad(perm[AA], x, y, z), Grad(perm[BA], x - 1.0f, y, z)),
+             Lerp(u, Grad(perm[AB], x, y - 1.0f, z), Grad(perm[BB], x - 1.0f, y - 1.0f, z))),
+        Lerp(v, Lerp(u, Grad(perm[AA + 1], x, y, z - 1.0f), Grad(perm[BA + 1], x - 1.0f, y, z - 1.0f)),
+             Lerp(u, Grad(perm[AB + 1], x, y - 1.0f, z - 1.0f),
+                  Grad(perm[BB + 1], x - 1.0f, y - 1.0f, z - 1.0f))));
 }
 
-float Perlin::Fbm(float x, int octave) { return FbmOf(x, octave); }
+float Perlin::Fbm(float x, int octave) {
+    return FbmOf(x, octave);
+}
 
-float Perlin::Fbm(glm::vec2 coord, int octave) { return FbmOf(coord, octave); }
+float Perlin::Fbm(glm::vec2 coord, int octave) {
+    return FbmOf(coord, octave);
+}
 
-float Perlin::Fbm(glm::vec3 coord, int octave) { return FbmOf(coord, octave); }
+float Perlin::Fbm(glm::vec3 coord, int octave) {
+    return FbmOf(coord, octave);
+}

@@ -36,7 +36,9 @@ public:
     /// The unseeded double mix of `data`.
     static uint32_t GetHashOfInt(int32_t data) { return WangMix(WangMix(static_cast<uint32_t>(data))); }
     /// Double mix of `data` XOR the seed.
-    uint32_t GetHash(int32_t data) const override { return WangMix(WangMix(static_cast<uint32_t>(data) ^ seed)); }
+    uint32_t GetHash(int32_t data) const override {
+        return WangMix(WangMix(static_cast<uint32_t>(data) ^ seed));
+    }
     /// Starting from the seed, each element is XORed in and double-mixed.
     uint32_t GetHash(std::span<const int32_t> data) const override;
 

@@ -1,8 +1,8 @@
 #include "common/hash/XXHash.h"
 
+#include <xxhash.h>
 #include <bit>
 #include <vector>
-#include <xxhash.h>
 
 namespace {
 void PutLittleEndian(uint8_t* out, int32_t value) {

@@ -29,24 +29,42 @@ std::string FormatTime(float seconds) {
 }  // namespace
 
 void CrvLogger::Log(std::string_view) {}
-void CrvLogger::Log(std::string_view tag, std::string_view message) { DoLog(tag, message, Sink::Info); }
-void CrvLogger::Log(std::string_view message, const Engine::Object*) { DoLog({}, message, Sink::Info); }
+void CrvLogger::Log(std::string_view tag, std::string_view message) {
+    DoLog(tag, message, Sink::Info);
+}
+void CrvLogger::Log(std::string_view message, const Engine::Object*) {
+    DoLog({}, message, Sink::Info);
+}
 void CrvLogger::Log(std::string_view tag, std::string_view message, const Engine::Object*) {
     DoLog(tag, message, Sink::Info);
 }
 
-void CrvLogger::LogWarning(std::string_view message) { DoLog({}, message, Sink::Warning); }
-void CrvLogger::LogWarning(std::string_view tag, std::string_view message) { DoLog(tag, message, Sink::Warning); }
-void CrvLogger::LogWarning(std::string_view message, const Engine::Object*) { DoLog({}, message, Sink::Warning); }
+void CrvLogger::LogWarning(std::string_view message) {
+    DoLog({}, message, Sink::Warning);
+}
+void CrvLogger::LogWarning(std::string_view tag, std::string_view message) {
+    DoLog(tag, message, Sink::Warning);
+}
+void CrvLogger::LogWarning(std::string_view message, const Engine::Object*) {
+    DoLog({}, message, Sink::Warning);
+}
 void CrvLogger::LogWarning(std::string_view tag, std::string_view message, const Engine::Object*) {
     DoLog(tag, message, Sink::Warning);
 }
 
-void CrvLogger::LogError(std::string_view message) { DoLog({}, message, Sink::Error); }
-void CrvLogger::LogError(std::string_view tag, std::string_view message) { DoLog(tag, message, Sink::Error); }
-void CrvLogger::LogError(std::string_view message, const Engine::Object*) { DoLog({}, message, Sink::Error); }
+void CrvLogger::LogError(std::string_view message) {
+    DoLog({}, message, Sink::Error);
+}
+void CrvLogger::LogError(std::string_view tag, std::string_view message) {
+    DoLog(tag, message, Sink::Error);
+}
+void CrvLogger::LogError(std::string_view message, const Engine::Object*) {
+    DoLog({}, message, Sink::Error);
+}
 
-void CrvLogger::SetClock(std::function<float()> clock) { Clock() = std::move(clock); }
+void CrvLogger::SetClock(std::function<float()> clock) {
+    Clock() = std::move(clock);
+}
 
 std::string CrvLogger::Format(std::string_view tag, std::string_view message) {
     std::string line = FormatTime(Clock()());
@@ -63,9 +81,15 @@ std::string CrvLogger::Format(std::string_view tag, std::string_view message) {
 void CrvLogger::DoLog(std::string_view tag, std::string_view message, Sink sink) {
     std::string line = Format(tag, message);
     switch (sink) {
-        case Sink::Info: Engine::Log::Info(line); break;
-        case Sink::Warning: Engine::Log::Warning(line); break;
-        case Sink::Error: Engine::Log::Error(line); break;
+        case Sink::Info:
+            Engine::Log::Info(line);
+            break;
+        case Sink::Warning:
+            Engine::Log::Warning(line);
+            break;
+        case Sink::Error:
+            Engine::Log::Error(line);
+            break;
     }
     BufferLog(std::move(line), sink);
 }
@@ -77,9 +101,12 @@ void CrvLogger::BufferLog(std::string entry, Sink sink) {
 
 std::string_view CrvLogger::LoggerToStrging(Sink sink) {
     switch (sink) {
-        case Sink::Info: return "Log  :";
-        case Sink::Warning: return "Warn :";
-        case Sink::Error: return "Error:";
+        case Sink::Info:
+            return "Log  :";
+        case Sink::Warning:
+            return "Warn :";
+        case Sink::Error:
+            return "Error:";
     }
     return {};
 }

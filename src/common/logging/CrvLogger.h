@@ -19,7 +19,9 @@ namespace Corvane::Common {
 /// Anything with a text form that is not itself text or a pointer (pointers go to the context overloads).
 template <class T>
 concept LoggableObject = !std::is_convertible_v<const T&, std::string_view> && !std::is_pointer_v<T> &&
-                         requires(std::ostream& out, const T& obj) { out << obj; };
+                         requires(std::ostream & out, const T& obj) {
+    out << obj;
+};
 
 /// The framework's logger. Lines look like "005.50: [Tag]message"; each is also buffered behind its
 /// level label ("Log  :", "Warn :", "Error:") until FlushLogs.
@@ -36,14 +38,18 @@ public:
     static void Log(const T&) {}
     /// Information line with a tag and an object's text form.
     template <LoggableObject T>
-    static void Log(std::string_view tag, const T& obj) { Log(tag, std::string_view(TextOf(obj))); }
+    static void Log(std::string_view tag, const T& obj) {
+        Log(tag, std::string_view(TextOf(obj)));
+    }
     /// Information line about a scene object.
     static void Log(std::string_view message, const Engine::Object* context);
     /// Tagged information line about a scene object.
     static void Log(std::string_view tag, std::string_view message, const Engine::Object* context);
     /// Information line with an object's text form, about a scene object.
     template <LoggableObject T>
-    static void Log(const T& obj, const Engine::Object* context) { Log(std::string_view(TextOf(obj)), context); }
+    static void Log(const T& obj, const Engine::Object* context) {
+        Log(std::string_view(TextOf(obj)), context);
+    }
     /// Tagged information line with an object's text form, about a scene object.
     template <LoggableObject T>
     static void Log(std::string_view tag, const T& obj, const Engine::Object* context) {
@@ -71,8 +77,8 @@ public:
     /// written; the history is then kept.
     static void FlushLogs(std::string_view fileName);
 
-    /// Sets the clock that stamps each line (seconds of game time of the current frame). The world points it at
-    /// its game time; until then lines carry real seconds since the first logged line.
+    /// Sets the clock that stamps each line (seconds of game time of the current frame). The world points it
+    /// at its game time; until then lines carry real seconds since the first logged line.
     static void SetClock(std::function<float()> clock);
 
 private:

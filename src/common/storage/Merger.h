@@ -40,7 +40,9 @@ public:
 class MaxMerger : public DefaultMerger {
 public:
     /// Larger wins.
-    float MergeFloat(float local, float remote, int, int) const override { return remote > local ? remote : local; }
+    float MergeFloat(float local, float remote, int, int) const override {
+        return remote > local ? remote : local;
+    }
     /// Larger wins.
     int MergeInt(int local, int remote, int, int) const override { return remote > local ? remote : local; }
 };

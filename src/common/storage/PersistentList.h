@@ -11,7 +11,8 @@
 
 namespace Corvane::Common {
 
-/// Mirrors its elements into the store on every save and reloads them on every load. The store must outlive it.
+/// Mirrors its elements into the store on every save and reloads them on every load. The store must outlive
+/// it.
 template <StorableRecord T>
 class PersistentList {
 public:
@@ -28,7 +29,8 @@ public:
     /// The elements; add, remove or reorder freely, the store sees them at the next save.
     std::vector<std::shared_ptr<T>>& List() { return _list; }
 
-    /// Binds the list to `persistentStorageKey`, loads it and follows the store's saves and loads from now on.
+    /// Binds the list to `persistentStorageKey`, loads it and follows the store's saves and loads from now
+    /// on.
     void Init(std::string persistentStorageKey) {
         _persistentStorageKey = std::move(persistentStorageKey);
         Load();
@@ -58,7 +60,8 @@ public:
     /// Deletes the numbered element keys of the index from the store and empties the index.
     void DeleteElementsFromStorage() {
         if (!_data) return;
-        for (size_t i = 0; i < _data->keys.size(); ++i) storage.DeleteKey(_persistentStorageKey + std::to_string(i));
+        for (size_t i = 0; i < _data->keys.size(); ++i)
+            storage.DeleteKey(_persistentStorageKey + std::to_string(i));
         _data->keys.clear();
     }
 

@@ -1,12 +1,12 @@
 #include "common/storage/PersistentStorage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
 #include <system_error>
-#include <unistd.h>
 
 #include "common/logging/CrvLogger.h"
 #include "common/storage/StorageJson.h"
@@ -67,8 +67,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     return text;
 }
 
-// Writes a sibling temporary file, flushes it to the disk and renames it over `path`, so the file at `path` is
-// always either the old or the new complete content.
+// Writes a sibling temporary file, flushes it to the disk and renames it over `path`, so the file at `path`
+// is always either the old or the new complete content.
 void ReplaceFile(const fs::path& path, std::string_view content) {
     fs::path temp = path;
     temp += ".tmp";
@@ -97,8 +97,8 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
 }
 
 int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 std::optional<int32_t> FromReal(double v) {
@@ -143,11 +143,17 @@ StoredValue KeyList(const std::set<std::string, std::less<>>& keys) {
 }
 }  // namespace
 
-PersistentStorage::PersistentStorage() : _localFileName("localData.dat") { Initialize(); }
+PersistentStorage::PersistentStorage() : _localFileName("localData.dat") {
+    Initialize();
+}
 
-PersistentStorage::~PersistentStorage() { Loaded.RemoveOwner(this); }
+PersistentStorage::~PersistentStorage() {
+    Loaded.RemoveOwner(this);
+}
 
-fs::path PersistentStorage::LocalFilePath() const { return Engine::Paths::DataDir() / _localFileName; }
+fs::path PersistentStorage::LocalFilePath() const {
+    return Engine::Paths::DataDir() / _localFileName;
+}
 
 void PersistentStorage::Initialize() {
     if (_initialized) return;
@@ -171,7 +177,9 @@ void PersistentStorage::SetValue(std::string_view key, StoredValue value) {
         _storage.emplace(std::string(key), std::move(value));
 }
 
-bool PersistentStorage::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool PersistentStorage::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 bool PersistentStorage::GetBool(std::string_view key, bool defaultValue) const {
     const StoredValue* value = Find(key);
@@ -179,7 +187,9 @@ bool PersistentStorage::GetBool(std::string_view key, bool defaultValue) const {
     return b ? *b : defaultValue;
 }
 
-void PersistentStorage::SetBool(std::string_view key, bool value) { SetValue(key, StoredValue{value}); }
+void PersistentStorage::SetBool(std::string_view key, bool value) {
+    SetValue(key, StoredValue{value});
+}
 
 int32_t PersistentStorage::GetInt(std::string_view key, int32_t defaultValue) const {
     const StoredValue* value = Find(key);
@@ -199,7 +209,9 @@ int64_t PersistentStorage::GetLong(std::string_view key, int64_t defaultValue) c
     return defaultValue;
 }
 
-void PersistentStorage::SetLong(std::string_view key, int64_t value) { SetValue(key, StoredValue{value}); }
+void PersistentStorage::SetLong(std::string_view key, int64_t value) {
+    SetValue(key, StoredValue{value});
+}
 
 float PersistentStorage::GetFloat(std::string_view key, float defaultValue) const {
     const StoredValue* value = Find(key);
@@ -211,7 +223,9 @@ float PersistentStorage::GetFloat(std::string_view key, float defaultValue) cons
     return defaultValue;
 }
 
-void PersistentStorage::SetFloat(std::string_view key, float value) { SetValue(key, StoredValue{value}); }
+void PersistentStorage::SetFloat(std::string_view key, float value) {
+    SetValue(key, StoredValue{value});
+}
 
 std::string PersistentStorage::GetString(std::string_view key, std::string_view defaultValue) const {
     const StoredValue* value = Find(key);
@@ -234,7 +248,9 @@ void PersistentStorage::SetStringList(std::string_view key, std::shared_ptr<Stri
     SetValue(key, StoredValue{std::move(value)});
 }
 
-void PersistentStorage::SetDate(std::string_view key, Date date) { SetLong(key, (date - MinDate).count()); }
+void PersistentStorage::SetDate(std::string_view key, Date date) {
+    SetLong(key, (date - MinDate).count());
+}
 
 Date PersistentStorage::GetDate(std::string_view key, Date defaultValue) const {
     return HasKey(key) ? MinDate + Ticks(GetLong(key)) : defaultValue;
@@ -267,7 +283,8 @@ void PersistentStorage::LoadLocalFile(const fs::path& path) {
     kept += ".bad";
     std::error_code error;
     fs::rename(path, kept, error);
-    const std::string where = error ? "it stays in place (" + error.message() + ")" : "kept as " + kept.string();
+    const std::string where =
+        error ? "it stays in place (" + error.message() + ")" : "kept as " + kept.string();
     CrvLogger::LogWarning(LogTag, path.filename().string() + " is not a readable save (" +
                                       std::to_string(text->size()) + " bytes); starting empty, " + where);
 }
@@ -319,7 +336,8 @@ void PersistentStorage::FinishLoadProcess() {
         auto it = _storage.find(key);
         if (it == _storage.end()) continue;
         if (const auto* text = it->second.As<std::string>()) {
-            if (std::optional<StoredRecord> record = Unbox(*text, nullptr)) it->second.data = std::move(*record);
+            if (std::optional<StoredRecord> record = Unbox(*text, nullptr))
+                it->second.data = std::move(*record);
         }
     }
     Loaded.Raise();
@@ -330,11 +348,13 @@ std::optional<StoredRecord> PersistentStorage::Unbox(const std::string& text, co
     if (!entry.is_object()) return std::nullopt;
     const auto type = entry.find("type");
     const auto json = entry.find("json");
-    if (type == entry.end() || json == entry.end() || !type->is_string() || !json->is_string()) return std::nullopt;
+    if (type == entry.end() || json == entry.end() || !type->is_string() || !json->is_string())
+        return std::nullopt;
     const RecordType* recordType = RecordTypes::Find(type->get_ref<const std::string&>());
     if (!recordType || (wanted && recordType->type != *wanted)) return std::nullopt;
     try {
-        return StoredRecord{recordType->type, recordType->read(nlohmann::json::parse(json->get_ref<const std::string&>()))};
+        return StoredRecord{recordType->type,
+                            recordType->read(nlohmann::json::parse(json->get_ref<const std::string&>()))};
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -381,6 +401,8 @@ void PersistentStorage::OnApplicationPause(bool paused) {
     if (paused) SaveOrLog();
 }
 
-void PersistentStorage::OnApplicationQuit() { SaveOrLog(); }
+void PersistentStorage::OnApplicationQuit() {
+    SaveOrLog();
+}
 
 }  // namespace Corvane::Common

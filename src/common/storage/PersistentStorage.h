@@ -93,15 +93,16 @@ public:
     /// The stored record if it is a T, else nullptr.
     template <StorableRecord T>
     std::shared_ptr<T> GetObject(std::string_view key);
-    /// Sets `obj` to the record under `saveKey`, storing a new default one when there is none. With `reloaded`,
-    /// every later load fetches (or recreates) the record and passes it on.
+    /// Sets `obj` to the record under `saveKey`, storing a new default one when there is none. With
+    /// `reloaded`, every later load fetches (or recreates) the record and passes it on.
     template <StorableRecord T>
     void RegisterObject(std::string_view saveKey, std::shared_ptr<T>& obj,
                         std::function<void(std::shared_ptr<T>)> reloaded = {});
 
     /// Removes the entry and forgets the key as a record key (it stays an int or list key if it was one).
     void DeleteKey(std::string_view key);
-    /// Deletes the file and starts over empty (Loaded is raised). Throws std::system_error if it cannot be deleted.
+    /// Deletes the file and starts over empty (Loaded is raised). Throws std::system_error if it cannot be
+    /// deleted.
     void Clear();
     /// Writes the whole store. Throws std::system_error on a file-system failure; the old file and the
     /// in-memory store are then unchanged.
@@ -153,7 +154,8 @@ std::shared_ptr<T> PersistentStorage::GetObject(std::string_view key) {
     if (it == _storage.end()) return nullptr;
     // A record loaded before its type was first used is still text; it is rebuilt on the first typed request.
     if (const auto* text = it->second.As<std::string>(); text && _objects.contains(key)) {
-        if (std::optional<StoredRecord> record = Unbox(*text, &type.type)) it->second.data = std::move(*record);
+        if (std::optional<StoredRecord> record = Unbox(*text, &type.type))
+            it->second.data = std::move(*record);
     }
     const auto* record = it->second.As<StoredRecord>();
     if (!record || record->type != type.type) return nullptr;

@@ -16,7 +16,7 @@ namespace Corvane::Common {
 template <class T>
 concept StorableRecord = std::default_initializable<T> && requires(const T& record, const nlohmann::json& j) {
     { T::RecordTypeName } -> std::convertible_to<std::string_view>;
-    { nlohmann::json(record) };
+    {nlohmann::json(record)};
     { j.get<T>() } -> std::same_as<T>;
 };
 
@@ -41,10 +41,12 @@ public:
     /// Makes T known (idempotent) and returns its entry.
     template <StorableRecord T>
     static const RecordType& Register() {
-        static const RecordType& entry = Add(RecordType{
-            std::string(T::RecordTypeName), std::type_index(typeid(T)),
-            [](const void* record) { return nlohmann::json(*static_cast<const T*>(record)); },
-            [](const nlohmann::json& json) -> std::shared_ptr<void> { return std::make_shared<T>(json.get<T>()); }});
+        static const RecordType& entry =
+            Add(RecordType{std::string(T::RecordTypeName), std::type_index(typeid(T)),
+                           [](const void* record) { return nlohmann::json(*static_cast<const T*>(record)); },
+                           [](const nlohmann::json& json) -> std::shared_ptr<void> {
+                               return std::make_shared<T>(json.get<T>());
+                           }});
         return entry;
     }
     /// The entry named `name`, or nullptr when no such type was registered.

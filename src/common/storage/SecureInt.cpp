@@ -12,15 +12,21 @@ int32_t DrawKey() {
     return static_cast<int32_t>(std::min(scaled, 2147483647.0));
 }
 
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+int32_t Wrap(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
 }  // namespace
 
 SecureInt::SecureInt() : _key(DrawKey()) {}
 
 SecureInt::SecureInt(int32_t value) : _key(DrawKey()), _secureValue(value ^ _key) {}
 
-SecureInt SecureInt::operator+(int32_t other) const { return SecureInt(Wrap(int64_t{Value()} + other)); }
+SecureInt SecureInt::operator+(int32_t other) const {
+    return SecureInt(Wrap(int64_t{Value()} + other));
+}
 
-SecureInt SecureInt::operator-(int32_t other) const { return SecureInt(Wrap(int64_t{Value()} - other)); }
+SecureInt SecureInt::operator-(int32_t other) const {
+    return SecureInt(Wrap(int64_t{Value()} - other));
+}
 
 }  // namespace Corvane::Common

@@ -6,7 +6,8 @@
 
 namespace Corvane::Common {
 
-/// Holds value XOR key with a key drawn per instance. Not a checksum: a changed masked word reads back changed.
+/// Holds value XOR key with a key drawn per instance. Not a checksum: a changed masked word reads back
+/// changed.
 class SecureInt {
 public:
     /// Draws a key; the value is meaningful only after SetValue.

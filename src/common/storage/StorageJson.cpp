@@ -14,18 +14,19 @@ void AppendUnit(std::string& out, uint32_t unit) {
     for (int shift = 12; shift >= 0; shift -= 4) out += HexDigits[(unit >> shift) & 0xF];
 }
 
-// Decodes one UTF-8 sequence at text[i]; returns the code point (U+FFFD for a malformed byte) and advances i.
+// Decodes one UTF-8 sequence at text[i]; returns the code point and advances i. A malformed sequence yields
+// U+FFFD for its first byte only, so the scan resynchronises on the next one.
 uint32_t NextCodePoint(std::string_view text, size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    int length = 0;
-    uint32_t cp = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, cp = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, cp = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, cp = lead & 0x07;
+    const int length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                      : 0;
     if (length == 0 || i + length > text.size()) {
         ++i;
         return 0xFFFD;
     }
+    uint32_t cp = lead & (0x7F >> length);
     for (int k = 1; k < length; ++k) {
         const auto c = static_cast<unsigned char>(text[i + k]);
         if ((c & 0xC0) != 0x80) {
@@ -43,19 +44,36 @@ uint32_t NextCodePoint(std::string_view text, size_t& i) {
     return cp;
 }
 
+// The two-character escapes JSON has; nullptr for every other character.
+const char* ShortEscape(char c) {
+    switch (c) {
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '\b':
+            return "\\b";
+        case '\f':
+            return "\\f";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return nullptr;
+    }
+}
+
 void AppendString(std::string& out, std::string_view text) {
     out += '"';
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
-        switch (c) {
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\b': out += "\\b"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            default: break;
+        if (const char* escape = ShortEscape(c)) {
+            out += escape;
+            ++i;
+            continue;
         }
         const auto u = static_cast<unsigned char>(c);
         if (u >= 32 && u <= 126) {
@@ -116,11 +134,15 @@ void Append(std::string& out, const StoredValue& value) {
             } else if constexpr (std::is_same_v<T, std::string>) {
                 AppendString(out, v);
             } else if constexpr (std::is_same_v<T, std::shared_ptr<StringList>>) {
-                if (!v) out += "null";
-                else AppendList(out, *v, [&out](const std::string& s) { AppendString(out, s); });
+                if (!v)
+                    out += "null";
+                else
+                    AppendList(out, *v, [&out](const std::string& s) { AppendString(out, s); });
             } else if constexpr (std::is_same_v<T, std::shared_ptr<ValueList>>) {
-                if (!v) out += "null";
-                else AppendList(out, *v, [&out](const StoredValue& item) { Append(out, item); });
+                if (!v)
+                    out += "null";
+                else
+                    AppendList(out, *v, [&out](const StoredValue& item) { Append(out, item); });
             } else {
                 static_assert(std::is_same_v<T, std::shared_ptr<ValueMap>>);
                 if (!v) {
@@ -145,15 +167,20 @@ void Append(std::string& out, const StoredValue& value) {
 StoredValue FromJson(const nlohmann::json& j) {
     using Type = nlohmann::json::value_t;
     switch (j.type()) {
-        case Type::boolean: return {j.get<bool>()};
-        case Type::number_integer: return {j.get<int64_t>()};
+        case Type::boolean:
+            return {j.get<bool>()};
+        case Type::number_integer:
+            return {j.get<int64_t>()};
         case Type::number_unsigned: {
             const auto u = j.get<uint64_t>();
-            if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return {static_cast<int64_t>(u)};
+            if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+                return {static_cast<int64_t>(u)};
             return {static_cast<double>(u)};
         }
-        case Type::number_float: return {j.get<double>()};
-        case Type::string: return {j.get<std::string>()};
+        case Type::number_float:
+            return {j.get<double>()};
+        case Type::string:
+            return {j.get<std::string>()};
         case Type::array: {
             auto list = std::make_shared<ValueList>();
             list->reserve(j.size());
@@ -166,7 +193,8 @@ StoredValue FromJson(const nlohmann::json& j) {
             for (const auto& [key, member] : j.items()) map->emplace_back(key, FromJson(member));
             return {std::move(map)};
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 }  // namespace

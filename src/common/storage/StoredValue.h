@@ -33,17 +33,21 @@ struct StoredRecord {
 struct StoredValue {
     /// Every form a value can take.
     using Variant = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string,
-                                 std::shared_ptr<StringList>, std::shared_ptr<ValueList>, std::shared_ptr<ValueMap>,
-                                 StoredRecord>;
+                                 std::shared_ptr<StringList>, std::shared_ptr<ValueList>,
+                                 std::shared_ptr<ValueMap>, StoredRecord>;
     /// The value.
     Variant data;
 
     /// True when the value holds a T.
     template <class T>
-    bool Is() const { return std::holds_alternative<T>(data); }
+    bool Is() const {
+        return std::holds_alternative<T>(data);
+    }
     /// The value as a T, or nullptr.
     template <class T>
-    const T* As() const { return std::get_if<T>(&data); }
+    const T* As() const {
+        return std::get_if<T>(&data);
+    }
 };
 
 /// The member `name` of a JSON object, or nullptr.

@@ -1,7 +1,7 @@
 #include "common/storage/Util.h"
 
-#include <memory>
 #include <openssl/evp.h>
+#include <memory>
 #include <stdexcept>
 
 #include "common/storage/StorageJson.h"
@@ -25,7 +25,9 @@ std::string Util::XOREncryptOrDecrypt(std::string_view text, std::string_view ke
     return out;
 }
 
-std::string Util::EffectiveKey(std::string_view key) { return XOREncryptOrDecrypt(key, KeyMix); }
+std::string Util::EffectiveKey(std::string_view key) {
+    return XOREncryptOrDecrypt(key, KeyMix);
+}
 
 std::string Util::SerializeAndEncrypt(const StoredValue& obj, std::string_view key) {
     return XOREncryptOrDecrypt(WriteJson(obj), EffectiveKey(key));
@@ -36,9 +38,13 @@ std::optional<StoredValue> Util::DeserializeAndDecrypt(std::string_view data, st
     return ReadJson(XOREncryptOrDecrypt(data, EffectiveKey(key)));
 }
 
-std::vector<uint8_t> Util::ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Util::ToBytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
-std::string Util::FromBytes(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Util::FromBytes(std::span<const uint8_t> bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 std::string Util::Md5Sum(std::string_view strToEncrypt) {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);

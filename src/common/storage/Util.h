@@ -17,11 +17,12 @@ class Util {
 public:
     Util() = delete;
 
-    /// output[i] = text[i] XOR key[i mod key length]; applying it twice restores the text. Works on bytes, which
-    /// are the text's characters for the ASCII documents the store writes. Throws std::invalid_argument for an
-    /// empty key.
+    /// output[i] = text[i] XOR key[i mod key length]; applying it twice restores the text. Works on bytes,
+    /// which are the text's characters for the ASCII documents the store writes. Throws std::invalid_argument
+    /// for an empty key.
     static std::string XOREncryptOrDecrypt(std::string_view text, std::string_view key);
-    /// The JSON text of `obj`, scrambled with the effective key (`key` mixed with the build's key-mixing digits).
+    /// The JSON text of `obj`, scrambled with the effective key (`key` mixed with the build's key-mixing
+    /// digits).
     static std::string SerializeAndEncrypt(const StoredValue& obj, std::string_view key);
     /// Undoes SerializeAndEncrypt; nothing for empty data or anything that does not unscramble to valid JSON.
     static std::optional<StoredValue> DeserializeAndDecrypt(std::string_view data, std::string_view key);

@@ -15,7 +15,9 @@ using Testing::TempDataDir;
 
 struct Point {
     int x, y;
-    friend std::ostream& operator<<(std::ostream& out, const Point& p) { return out << '(' << p.x << ',' << p.y << ')'; }
+    friend std::ostream& operator<<(std::ostream& out, const Point& p) {
+        return out << '(' << p.x << ',' << p.y << ')';
+    }
 };
 
 class Target : public Engine::Object {};
@@ -42,14 +44,10 @@ TEST_F(CrvLoggerTest, TimeStampAndTagForms) {
         const char* expected;
     };
     const Case cases[] = {
-        {5.5f, "Save", "005.50: [Save]done"},
-        {12.345f, "", "012.35: done"},  // rounded to two decimals
-        {12.3f, nullptr, "012.30: done"},
-        {0.25f, "T", "000.25: [T]done"},
-        {0.0f, "T", "000.00: [T]done"},
-        {99.999f, "T", "100.00: [T]done"},
-        {1000.0f, "T", "1000.00: [T]done"},
-        {123456.5f, "T", "123456.50: [T]done"},
+        {5.5f, "Save", "005.50: [Save]done"}, {12.345f, "", "012.35: done"},  // rounded to two decimals
+        {12.3f, nullptr, "012.30: done"},     {0.25f, "T", "000.25: [T]done"},
+        {0.0f, "T", "000.00: [T]done"},       {99.999f, "T", "100.00: [T]done"},
+        {1000.0f, "T", "1000.00: [T]done"},   {123456.5f, "T", "123456.50: [T]done"},
     };
     for (const Case& c : cases) {
         Engine::LogCapture capture;

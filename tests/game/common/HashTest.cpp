@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <xxhash.h>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
-#include <xxhash.h>
 
 #include "common/hash/PcgHash.h"
 #include "common/hash/Perlin.h"
@@ -25,8 +25,10 @@ TEST(XXHashTest, MatchesLibraryXXH32OfLittleEndianBytes) {
     for (size_t n = 0; n <= values.size(); ++n) {
         std::vector<unsigned char> bytes;
         for (size_t i = 0; i < n; ++i)
-            for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<unsigned char>(static_cast<uint32_t>(values[i]) >> (8 * b)));
-        EXPECT_EQ(hash.GetHash(std::span<const int32_t>(values.data(), n)), XXH32(bytes.data(), bytes.size(), 4))
+            for (int b = 0; b < 4; ++b)
+                bytes.push_back(static_cast<unsigned char>(static_cast<uint32_t>(values[i]) >> (8 * b)));
+        EXPECT_EQ(hash.GetHash(std::span<const int32_t>(values.data(), n)),
+                  XXH32(bytes.data(), bytes.size(), 4))
             << n << " integers";
     }
     const int32_t xy[] = {-1, 0x12345678};
@@ -124,7 +126,8 @@ TEST(PerlinTest, ReferenceValueLatticeZerosAndFbm) {
     float lo = 0, hi = 0;
     for (int i = 0; i < 5000; ++i) {
         const float t = i * 0.0137f - 20.0f;
-        for (float n : {Perlin::Noise(t), Perlin::Noise(t, 1.3f * t), Perlin::Noise(glm::vec3(t, -t, 0.5f * t))}) {
+        for (float n :
+             {Perlin::Noise(t), Perlin::Noise(t, 1.3f * t), Perlin::Noise(glm::vec3(t, -t, 0.5f * t))}) {
             lo = std::min(lo, n);
             hi = std::max(hi, n);
         }

@@ -25,7 +25,8 @@ TEST_F(PersistentListTest, ElementsSurviveSaveAndReloadInOrder) {
         PersistentList<ChestRecord> list(store);
         list.Init("chests");
         EXPECT_TRUE(list.List().empty());
-        for (const char* name : {"c", "a", "b"}) list.List().push_back(std::make_shared<ChestRecord>(ChestRecord{name, 1}));
+        for (const char* name : {"c", "a", "b"})
+            list.List().push_back(std::make_shared<ChestRecord>(ChestRecord{name, 1}));
         store.Save();
         EXPECT_EQ(store.GetObject<ChestRecord>("chests1")->name, "a");
         EXPECT_EQ(store.GetObject<PersistentListData>("chests")->keys,
@@ -47,7 +48,8 @@ TEST_F(PersistentListTest, VanishedElementsAreDroppedFromTheIndex) {
     PersistentStorage store;
     PersistentList<ChestRecord> list(store);
     list.Init("chests");
-    for (const char* name : {"a", "b", "c"}) list.List().push_back(std::make_shared<ChestRecord>(ChestRecord{name, 0}));
+    for (const char* name : {"a", "b", "c"})
+        list.List().push_back(std::make_shared<ChestRecord>(ChestRecord{name, 0}));
     store.Save();
     store.DeleteKey("chests1");
     store.SetString("chests2", "not a record");

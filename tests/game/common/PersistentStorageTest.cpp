@@ -100,10 +100,11 @@ TEST_F(PersistentStorageTest, FileIsTheScrambledDocumentInMemberOrder) {
     store.Save();
     const std::string bytes = ReadBytes(File());
     const std::string doc = ReadDocument(File());
-    EXPECT_EQ(doc,
-              R"({"__storage":{"a":["x\n"],"b":1,"f":0.5,"l":-7,)"
-              R"("r":"{\"type\":\"Tests::ChestRecord\",\"json\":\"{\\\"name\\\":\\\"g\\\",\\\"opened\\\":2}\"}"},)"
-              R"("__meta_string_lists":["a"],"__objects":["r"],"__ints":["b"]})");
+    EXPECT_EQ(
+        doc,
+        R"({"__storage":{"a":["x\n"],"b":1,"f":0.5,"l":-7,)"
+        R"("r":"{\"type\":\"Tests::ChestRecord\",\"json\":\"{\\\"name\\\":\\\"g\\\",\\\"opened\\\":2}\"}"},)"
+        R"("__meta_string_lists":["a"],"__objects":["r"],"__ints":["b"]})");
     ASSERT_EQ(bytes.size(), doc.size());
     for (unsigned char c : bytes) EXPECT_LT(c, 128);
 }
@@ -124,8 +125,9 @@ TEST_F(PersistentStorageTest, LoadedSectionsBecomeEntriesAndStorageValuesWin) {
     }
     // The section entries were written inside "__storage"; the real sections still win on the next load.
     const std::string doc = ReadDocument(File());
-    EXPECT_NE(doc.find(R"("__storage":{"__ints":["x"],"__meta_string_lists":["l"],"__objects":[],"__storage":{)"),
-              std::string::npos)
+    EXPECT_NE(
+        doc.find(R"("__storage":{"__ints":["x"],"__meta_string_lists":["l"],"__objects":[],"__storage":{)"),
+        std::string::npos)
         << doc;
     PersistentStorage store;
     EXPECT_EQ(store.GetInt("x"), 3);
@@ -150,12 +152,21 @@ TEST_F(PersistentStorageTest, IntConversionOnLoad) {
         int32_t expected;
     };
     const Case cases[] = {
-        {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"7.49", 7},  // doubles round half to even
-        {"\"12\"", 12}, {"\" -3 \"", -3}, {"\"+8\"", 8},    // numeric text is parsed
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"7.49", 7},  // doubles round half to even
+        {"\"12\"", 12},
+        {"\" -3 \"", -3},
+        {"\"+8\"", 8},  // numeric text is parsed
         {"true", 1},
-        {"10000000000", 2147483647}, {"-10000000000", -2147483647 - 1},  // out of range saturates
+        {"10000000000", 2147483647},
+        {"-10000000000", -2147483647 - 1},  // out of range saturates
         {"1e300", 2147483647},
-        {"\"1.5\"", -1}, {"\"abc\"", -1}, {"null", -1}, {"[1]", -1},  // not numbers: the default
+        {"\"1.5\"", -1},
+        {"\"abc\"", -1},
+        {"null", -1},
+        {"[1]", -1},  // not numbers: the default
     };
     for (const Case& c : cases) {
         WriteDocument(File(), std::string(R"({"__storage":{"n":)") + c.json + R"(},"__ints":["n"]})");
@@ -191,7 +202,8 @@ TEST_F(PersistentStorageTest, DeletedKeysStayInTheirSetsHarmlessly) {
         store.DeleteKey("o");
         EXPECT_FALSE(store.HasKey("i"));
         store.Save();
-        EXPECT_EQ(ReadDocument(File()), R"({"__storage":{},"__meta_string_lists":["l"],"__objects":[],"__ints":["i"]})");
+        EXPECT_EQ(ReadDocument(File()),
+                  R"({"__storage":{},"__meta_string_lists":["l"],"__objects":[],"__ints":["i"]})");
     }
     PersistentStorage store;
     EXPECT_FALSE(store.HasKey("i"));
@@ -231,7 +243,8 @@ TEST_F(PersistentStorageTest, ClearDeletesFileAndRecreatesRegisteredRecords) {
     PersistentStorage store;
     std::shared_ptr<ChestRecord> chest;
     std::vector<std::shared_ptr<ChestRecord>> reloads;
-    store.RegisterObject<ChestRecord>("chest", chest, [&](std::shared_ptr<ChestRecord> r) { reloads.push_back(r); });
+    store.RegisterObject<ChestRecord>("chest", chest,
+                                      [&](std::shared_ptr<ChestRecord> r) { reloads.push_back(r); });
     chest->opened = 9;
     store.SetInt("n", 1);
     store.Save();
@@ -263,8 +276,8 @@ TEST_F(PersistentStorageTest, RegisteredHandlersLeaveWithTheirStore) {
 TEST_F(PersistentStorageTest, UnreadableRecordsStayTextAndFailedOnesBecomeNull) {
     const std::string unknown = R"({\"type\":\"Tests::NoSuchType\",\"json\":\"{}\"})";
     const std::string badJson = R"({\"type\":\"Tests::ChestRecord\",\"json\":\"{oops\"})";
-    WriteDocument(File(), R"({"__storage":{"u":")" + unknown + R"(","b":")" + badJson +
-                              R"("},"__objects":["u","b"]})");
+    WriteDocument(
+        File(), R"({"__storage":{"u":")" + unknown + R"(","b":")" + badJson + R"("},"__objects":["u","b"]})");
     {
         PersistentStorage store;
         EXPECT_EQ(store.GetObject<ChestRecord>("u"), nullptr);
@@ -286,8 +299,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LateRecord, value)
 
 TEST_F(PersistentStorageTest, RecordOfATypeNotYetUsedIsRebuiltOnFirstRequest) {
     // No code has touched LateRecord before this load, so the loader cannot resolve its name yet.
-    WriteDocument(File(), R"({"__storage":{"late":"{\"type\":\"Tests::LateRecord\",\"json\":\"{\\\"value\\\":6}\"}"},)"
-                          R"("__objects":["late"]})");
+    WriteDocument(
+        File(), R"({"__storage":{"late":"{\"type\":\"Tests::LateRecord\",\"json\":\"{\\\"value\\\":6}\"}"},)"
+                R"("__objects":["late"]})");
     PersistentStorage store;
     const auto late = store.GetObject<LateRecord>("late");
     ASSERT_NE(late, nullptr);
@@ -315,8 +329,9 @@ TEST_F(PersistentStorageTest, UnreadableFileIsKeptAsideWithOneWarning) {
         {"empty", ""},
         {"truncated", valid.substr(0, valid.size() / 2)},
         {"random bytes", random},
-        {"other key", Util::XOREncryptOrDecrypt(Util::XOREncryptOrDecrypt(valid, Util::EffectiveKey(BB_STORAGE_KEY)),
-                                                 Util::EffectiveKey("zzzzzzzz"))},
+        {"other key",
+         Util::XOREncryptOrDecrypt(Util::XOREncryptOrDecrypt(valid, Util::EffectiveKey(BB_STORAGE_KEY)),
+                                   Util::EffectiveKey("zzzzzzzz"))},
         {"not an object", Util::XOREncryptOrDecrypt("[1,2]", Util::EffectiveKey(BB_STORAGE_KEY))},
         {"high bytes", valid + "\xc3\xa9"},
     };

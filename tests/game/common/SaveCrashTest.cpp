@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <random>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "TestRecords.h"
 #include "common/storage/PersistentStorage.h"
@@ -35,8 +35,7 @@ constexpr int PayloadSize = 400;
 
 // The generation the save file holds; fails the test unless the file is one complete save.
 int CompleteGeneration(const std::filesystem::path& file) {
-    const std::optional<StoredValue> doc =
-        Util::DeserializeAndDecrypt(ReadBytes(file), BB_STORAGE_KEY);
+    const std::optional<StoredValue> doc = Util::DeserializeAndDecrypt(ReadBytes(file), BB_STORAGE_KEY);
     EXPECT_TRUE(doc.has_value()) << "save file is broken";
     if (!doc) return -1;
     PersistentStorage store;

@@ -9,7 +9,9 @@
 namespace Corvane::Common {
 namespace {
 
-StoredValue Text(std::string s) { return StoredValue{std::move(s)}; }
+StoredValue Text(std::string s) {
+    return StoredValue{std::move(s)};
+}
 
 TEST(StorageJsonTest, StringsAreEscapedToPureAscii) {
     struct Case {
@@ -22,9 +24,9 @@ TEST(StorageJsonTest, StringsAreEscapedToPureAscii) {
         {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
         {std::string("\x01\x1f\x7f", 3), R"("\u0001\u001f\u007f")"},
         {std::string("a\0b", 3), R"("a\u0000b")"},
-        {"\xc3\xa9", R"("\u00e9")"},                   // é
-        {"\xe2\x82\xac", R"("\u20ac")"},               // €
-        {"\xf0\x9f\x98\x80", R"("\ud83d\ude00")"},     // U+1F600 as a surrogate pair
+        {"\xc3\xa9", R"("\u00e9")"},                                          // é
+        {"\xe2\x82\xac", R"("\u20ac")"},                                      // €
+        {"\xf0\x9f\x98\x80", R"("\ud83d\ude00")"},                            // U+1F600 as a surrogate pair
         {"\xff|\xc3|\xe0\x80\x80", R"("\ufffd|\ufffd|\ufffd\ufffd\ufffd")"},  // malformed UTF-8
     };
     for (const Case& c : cases) EXPECT_EQ(WriteJson(Text(c.in)), c.out) << c.out;
@@ -38,8 +40,8 @@ TEST(StorageJsonTest, NumbersAndContainers) {
     const Case cases[] = {
         {StoredValue{int32_t{-5}}, "-5"},
         {StoredValue{int64_t{-9223372036854775807LL - 1}}, "-9223372036854775808"},
-        {StoredValue{0.1f}, "0.1"},          // shortest form of the float, not of the double it widens to
-        {StoredValue{3.0f}, "3"},            // whole numbers have no decimal point
+        {StoredValue{0.1f}, "0.1"},  // shortest form of the float, not of the double it widens to
+        {StoredValue{3.0f}, "3"},    // whole numbers have no decimal point
         {StoredValue{-2.5f}, "-2.5"},
         {StoredValue{16777216.0f}, "16777216"},
         {StoredValue{1e20f}, "1e+20"},
@@ -51,7 +53,8 @@ TEST(StorageJsonTest, NumbersAndContainers) {
         {StoredValue{true}, "true"},
         {StoredValue{}, "null"},
         {StoredValue{std::make_shared<StringList>(StringList{"b", "a"})}, R"(["b","a"])"},
-        {StoredValue{std::make_shared<ValueList>(ValueList{StoredValue{int64_t{1}}, Text("x"), StoredValue{}})},
+        {StoredValue{
+             std::make_shared<ValueList>(ValueList{StoredValue{int64_t{1}}, Text("x"), StoredValue{}})},
          R"([1,"x",null])"},
         {StoredValue{std::make_shared<ValueMap>(ValueMap{{"z", StoredValue{false}}, {"a\n", Text("")}})},
          R"({"z":false,"a\n":""})"},  // members in insertion order
@@ -100,7 +103,8 @@ TEST(UtilTest, EffectiveKeyMixesTheBuildSettings) {
 }
 
 TEST(UtilTest, SerializeAndEncryptRoundTripAndFailures) {
-    const StoredValue doc{std::make_shared<ValueMap>(ValueMap{{"k", Text("v\xc3\xa9")}, {"n", StoredValue{int32_t{7}}}})};
+    const StoredValue doc{
+        std::make_shared<ValueMap>(ValueMap{{"k", Text("v\xc3\xa9")}, {"n", StoredValue{int32_t{7}}}})};
     const std::string data = Util::SerializeAndEncrypt(doc, "abcdefgh");
     const std::string json = WriteJson(doc);
     ASSERT_EQ(data.size(), json.size());  // one byte per document character

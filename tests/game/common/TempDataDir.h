@@ -1,11 +1,11 @@
 // A fresh data folder per test, so save files and log files never leak between tests.
 #pragma once
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Paths.h"
 

@@ -22,7 +22,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChestRecord, name, opened)
 struct BrokenRecord {
     static constexpr std::string_view RecordTypeName = "Tests::BrokenRecord";
 };
-inline void to_json(nlohmann::json&, const BrokenRecord&) { throw std::runtime_error("cannot write"); }
+inline void to_json(nlohmann::json&, const BrokenRecord&) {
+    throw std::runtime_error("cannot write");
+}
 inline void from_json(const nlohmann::json&, BrokenRecord&) {}
 
 /// The save document as plain JSON text.
