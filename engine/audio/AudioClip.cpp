@@ -12,14 +12,14 @@
 namespace Engine {
 namespace {
 
-std::shared_ptr<const AudioClip> Fail(const std::string& name, const std::string& why) {
+std::shared_ptr<AudioClip> Fail(const std::string& name, const std::string& why) {
     Log::Error("audio clip '" + name + "': " + why);
     return nullptr;
 }
 
 // SDL reads every common WAV encoding (PCM 8-32 bit, float, ADPCM); we then convert to float at the file's
 // own rate and channel count, leaving resampling to the mixer.
-std::shared_ptr<const AudioClip> DecodeWav(std::span<const uint8_t> bytes, const std::string& name) {
+std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, const std::string& name) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return Fail(name, SDL_GetError());
     SDL_AudioSpec spec{};
@@ -47,15 +47,15 @@ std::shared_ptr<const AudioClip> DecodeWav(std::span<const uint8_t> bytes, const
     if (count == 0) return Fail(name, "WAV has no audio");
     std::vector<float> samples(count);
     std::memcpy(samples.data(), work.data(), count * sizeof(float));
-    return std::make_shared<const AudioClip>(name, std::move(samples), spec.channels, spec.freq);
+    return std::make_shared<AudioClip>(name, std::move(samples), spec.channels, spec.freq);
 }
 
-std::shared_ptr<const AudioClip> DecodeOgg(std::span<const uint8_t> bytes, const std::string& name) {
+std::shared_ptr<AudioClip> DecodeOgg(std::span<const uint8_t> bytes, const std::string& name) {
     DecodedVorbis decoded = DecodeVorbis(bytes);
     if (!decoded.error.empty()) return Fail(name, decoded.error);
     if (decoded.channels < 1 || decoded.channels > 2)
         return Fail(name, "has " + std::to_string(decoded.channels) + " channels; only mono and stereo are supported");
-    return std::make_shared<const AudioClip>(name, std::move(decoded.samples), decoded.channels, decoded.sampleRate);
+    return std::make_shared<AudioClip>(name, std::move(decoded.samples), decoded.channels, decoded.sampleRate);
 }
 
 }  // namespace
@@ -67,15 +67,15 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
       _sampleRate(sampleRate < 1 ? 1 : sampleRate),
       _frames(static_cast<int64_t>(_samples.size()) / _channels) {}
 
-std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path) {
-    const std::string name = path.stem().string();
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string name) {
+    if (name.empty()) name = path.stem().string();
     std::ifstream in(path, std::ios::binary);
     if (!in) return Fail(name, "cannot open " + path.string());
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return LoadFromMemory(bytes, name);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::LoadFromMemory(std::span<const uint8_t> bytes, std::string name) {
+std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::span<const uint8_t> bytes, std::string name) {
     if (LooksLikeOgg(bytes)) return DecodeOgg(bytes, name);
     if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
         return DecodeWav(bytes, name);

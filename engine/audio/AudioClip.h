@@ -16,12 +16,13 @@ public:
     /// Wraps samples already in memory (`samples.size()` must be a multiple of `channels`).
     AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
 
-    /// Loads a WAV or Ogg Vorbis file (recognised by its content); logs and returns null on failure.
-    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path);
+    /// Loads a WAV or Ogg Vorbis file (recognised by its content), named `name` or else the file's stem;
+    /// logs and returns null on failure.
+    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path, std::string name = {});
     /// Decodes a WAV or Ogg Vorbis image held in memory; logs and returns null on failure.
-    static std::shared_ptr<const AudioClip> LoadFromMemory(std::span<const uint8_t> bytes, std::string name);
+    static std::shared_ptr<AudioClip> LoadFromMemory(std::span<const uint8_t> bytes, std::string name);
 
-    /// Name given at load (the file's stem for files).
+    /// Name given at load: the asset path for clips loaded as assets, the file stem for files.
     const std::string& Name() const { return _name; }
     /// 1 (mono) or 2 (stereo, left first).
     int Channels() const { return _channels; }

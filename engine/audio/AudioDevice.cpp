@@ -63,6 +63,10 @@ bool AudioDevice::IsRunning() const {
     return _device && _mixer && !_paused && SDL_GetAudioDeviceStatus(_device) == SDL_AUDIO_PLAYING;
 }
 
+bool AudioDevice::IsLost() const {
+    return _device && _mixer && !_paused && SDL_GetAudioDeviceStatus(_device) == SDL_AUDIO_STOPPED;
+}
+
 void AudioDevice::Close() {
     if (!_device) return;
     SDL_CloseAudioDevice(_device);  // waits for a callback in progress

@@ -36,6 +36,8 @@ public:
     bool IsOpen() const { return _device != 0; }
     /// True while the device is open, started, not paused and not lost.
     bool IsRunning() const;
+    /// True when the device was started, is not paused, and SDL stopped it (unplugged, server gone).
+    bool IsLost() const;
     /// Frames per second the device really runs at.
     int SampleRate() const { return _sampleRate; }
     /// Frames per callback the device really uses.

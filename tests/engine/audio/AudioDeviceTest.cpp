@@ -74,6 +74,7 @@ TEST(AudioDevice, DiskDriverWritesTheMixedSamples) {
     ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
     ScopedEnv delay("SDL_DISKAUDIODELAY", "1");  // do not wait in real time between buffers
     int rate = 0;
+    int64_t rendered = 0;
     {
         AudioDevice device;
         ASSERT_TRUE(device.Open({.sampleRate = 22050, .bufferFrames = 256}));
@@ -84,14 +85,18 @@ TEST(AudioDevice, DiskDriverWritesTheMixedSamples) {
         device.Start(mixer);
         ASSERT_TRUE(WaitForClock(mixer, 0.2));
         device.Close();
+        rendered = mixer.ClockSamples();
     }
     std::ifstream in(file, std::ios::binary);
     std::vector<float> frames;
     float lr[2];
     while (in.read(reinterpret_cast<char*>(lr), sizeof lr)) frames.push_back(lr[0]);
     std::filesystem::remove(file);
-    ASSERT_GE(frames.size(), 2000u);
-    EXPECT_EQ(AudioTest::FirstNonZero(frames), 777);
-    EXPECT_EQ(AudioTest::LastNonZero(frames), 777 + 999);
-    EXPECT_FLOAT_EQ(frames[1000], 0.5f);
+    // While the device was open but not yet started SDL wrote silence of its own; the mixer's output
+    // follows it, frame for frame.
+    ASSERT_GE(static_cast<int64_t>(frames.size()), rendered);
+    const int64_t lead = static_cast<int64_t>(frames.size()) - rendered;
+    EXPECT_EQ(AudioTest::FirstNonZero(frames), lead + 777);
+    EXPECT_EQ(AudioTest::LastNonZero(frames), lead + 777 + 999);
+    EXPECT_FLOAT_EQ(frames[lead + 1000], 0.5f);
 }
