@@ -13,6 +13,7 @@ namespace {
 constexpr uint32_t kSlotBits = 20;
 constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+constexpr double kFixedOne = 4294967296.0;  // 2^32
 
 // 4-point, 3rd-order Hermite interpolation between x0 and x1 at t in [0, 1).
 inline float Hermite(float xm1, float x0, float x1, float x2, float t) {
@@ -45,26 +46,45 @@ bool MixFrames(const AudioClip& clip, double& position, double step, bool loop, 
     const double length = static_cast<double>(n);
     const float dg = ramp > 0 ? (g1 - g0) / static_cast<float>(ramp) : 0.0f;
     double pos = position;
-    for (int k = begin; k < end; ++k) {
+    int k = begin;
+    while (k < end) {
+        // Fast run: every frame whose four taps lie inside the clip, with no wrap or end to check.
+        // One frame of margin keeps rounding in `pos` from ever reaching past the last sample.
+        if (pos >= 1.0 && step > 0.0) {
+            const double room = static_cast<double>(n - 2) - pos;
+            const int run = room > 0.0 ? static_cast<int>(std::min<double>(end - k, std::ceil(room / step) - 1.0)) : 0;
+            // 32.32 fixed point: an integer add per frame instead of a dependent double add.
+            uint64_t fixed = static_cast<uint64_t>(pos * kFixedOne);
+            const uint64_t fixedStep = static_cast<uint64_t>(step * kFixedOne);
+            for (const int stop = k + run; k < stop; ++k) {
+                const float g = k < ramp ? g0 + dg * static_cast<float>(k + 1) : g1;
+                const int64_t i = static_cast<int64_t>(fixed >> 32);
+                const float t = static_cast<float>(fixed & 0xFFFFFFFFu) * (1.0f / kFixedOne);
+                const float* p = s + (i - 1) * C;
+                if constexpr (C == 1) {
+                    const float x = Hermite(p[0], p[1], p[2], p[3], t) * g;
+                    out[2 * k] += x;
+                    out[2 * k + 1] += x;
+                } else {
+                    out[2 * k] += Hermite(p[0], p[2], p[4], p[6], t) * g;
+                    out[2 * k + 1] += Hermite(p[1], p[3], p[5], p[7], t) * g;
+                }
+                fixed += fixedStep;
+            }
+            pos = static_cast<double>(fixed) / kFixedOne;
+            if (k >= end) break;
+        }
+        // Edge frame: near the start or end of the clip, wrapping for loops.
         const float g = k < ramp ? g0 + dg * static_cast<float>(k + 1) : g1;
         const int64_t i = static_cast<int64_t>(pos);
         const float t = static_cast<float>(pos - static_cast<double>(i));
         float x[C];
-        if (i >= 1 && i + 2 < n) {
-            const float* p = s + (i - 1) * C;
-            for (int c = 0; c < C; ++c) x[c] = Hermite(p[c], p[C + c], p[2 * C + c], p[3 * C + c], t);
-        } else {
-            for (int c = 0; c < C; ++c)
-                x[c] = Hermite(EdgeSample<C>(s, n, i - 1, c, loop), EdgeSample<C>(s, n, i, c, loop),
-                               EdgeSample<C>(s, n, i + 1, c, loop), EdgeSample<C>(s, n, i + 2, c, loop), t);
-        }
-        if constexpr (C == 1) {
-            out[2 * k] += x[0] * g;
-            out[2 * k + 1] += x[0] * g;
-        } else {
-            out[2 * k] += x[0] * g;
-            out[2 * k + 1] += x[1] * g;
-        }
+        for (int c = 0; c < C; ++c)
+            x[c] = Hermite(EdgeSample<C>(s, n, i - 1, c, loop), EdgeSample<C>(s, n, i, c, loop),
+                           EdgeSample<C>(s, n, i + 1, c, loop), EdgeSample<C>(s, n, i + 2, c, loop), t);
+        out[2 * k] += x[0] * g;
+        out[2 * k + 1] += x[C - 1] * g;
+        ++k;
         pos += step;
         if (pos >= length) {
             if (!loop) {
