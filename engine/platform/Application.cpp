@@ -74,6 +74,8 @@ bool Application::PumpEvents() {
                 if (!e.key.repeat) Input::KeyDown(e.key.keysym.sym);
                 break;
             case SDL_KEYUP: Input::KeyUp(e.key.keysym.sym); break;
+            case SDL_TEXTINPUT: Input::TextInput(e.text.text); break;
+            case SDL_MOUSEWHEEL: Input::Scroll(glm::vec2(e.wheel.x, e.wheel.y)); break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: _window->SyncScreenSize(); break;

@@ -21,6 +21,8 @@ void Input::PointerUp(int fingerId, glm::vec2 position) { State().queue.push_bac
 void Input::CancelAll() { State().queue.push_back({Event::Cancel, 0, {}}); }
 void Input::KeyDown(KeyCode key) { State().queue.push_back({Event::KeyPress, static_cast<int>(key), {}}); }
 void Input::KeyUp(KeyCode key) { State().queue.push_back({Event::KeyRelease, static_cast<int>(key), {}}); }
+void Input::TextInput(const std::string& utf8) { State().queue.push_back({Event::Text, 0, {}, utf8}); }
+void Input::Scroll(glm::vec2 delta) { State().queue.push_back({Event::Wheel, 0, delta}); }
 
 void Input::Reset() { State() = Data{}; }
 
@@ -34,6 +36,8 @@ void Input::Update() {
     }
     s.down.clear();
     s.up.clear();
+    s.text.clear();
+    s.scroll = glm::vec2(0.0f);
     std::vector<Event> later;
     auto find = [&](int id) -> Touch* {
         for (Touch& t : s.touches)
@@ -95,6 +99,8 @@ void Input::Update() {
                 std::erase(s.held, static_cast<KeyCode>(e.id));
                 s.up.push_back(e.id);
                 break;
+            case Event::Text: s.text += e.text; break;
+            case Event::Wheel: s.scroll += e.position; break;
         }
     }
     s.queue = std::move(later);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <SDL2/SDL_keycode.h>
@@ -42,6 +43,10 @@ public:
     static bool GetKeyUp(KeyCode key);
     /// Last known pointer position (pixels, bottom-left origin).
     static glm::vec2 PointerPosition() { return State().pointer; }
+    /// Text typed this frame (UTF-8), for text fields and the developer console.
+    static const std::string& InputString() { return State().text; }
+    /// Mouse-wheel movement this frame (y > 0: away from the user).
+    static glm::vec2 ScrollDelta() { return State().scroll; }
 
     /// Queues a finger or mouse press at `position` (pixels, bottom-left origin).
     static void PointerDown(int fingerId, glm::vec2 position);
@@ -55,6 +60,10 @@ public:
     static void KeyDown(KeyCode key);
     /// Queues a key release.
     static void KeyUp(KeyCode key);
+    /// Queues typed text (UTF-8), as delivered by the platform's text-input events.
+    static void TextInput(const std::string& utf8);
+    /// Queues mouse-wheel movement.
+    static void Scroll(glm::vec2 delta);
     /// Applies queued events: the frame's touch phases and key edges. The input system calls it each frame.
     static void Update();
     /// Forgets everything (tests, scene resets).
@@ -62,15 +71,18 @@ public:
 
 private:
     struct Event {
-        enum Kind { Down, Move, Up, Cancel, KeyPress, KeyRelease } kind;
+        enum Kind { Down, Move, Up, Cancel, KeyPress, KeyRelease, Text, Wheel } kind;
         int id;
         glm::vec2 position;
+        std::string text = {};
     };
     struct Data {
         std::vector<Touch> touches;
         std::vector<Event> queue;
         std::vector<KeyCode> held, down, up;
         glm::vec2 pointer{0.0f};
+        std::string text;
+        glm::vec2 scroll{0.0f};
     };
     static Data& State();
 };

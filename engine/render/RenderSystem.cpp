@@ -37,6 +37,11 @@ PropertySheet& RenderSystem::Globals() {
     return globals;
 }
 
+Event<World&, Camera&>& RenderSystem::AfterCamera() {
+    static Event<World&, Camera&> event;
+    return event;
+}
+
 namespace {
 
 constexpr int kInstanceFloats = 24;  // mat4 model, vec4 colour, vec4 params
@@ -656,6 +661,13 @@ void RenderSystem::RenderCamera(World& world, Camera& camera) {
     }
     if (!skyDrawn) drawSky();
     glDisable(GL_SCISSOR_TEST);
+    if (AfterCamera().Count() > 0) {
+        AfterCamera().Raise(world, camera);
+        d.ResetStateCache();
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(vx, vy, vw, vh);
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     if (camera.depthTextureMode & kDepthTextureDepth) Globals().SetTexture("_CameraDepthTexture", nullptr);

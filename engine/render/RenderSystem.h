@@ -8,6 +8,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/core/System.h"
 #include "engine/render/GL.h"
 #include "engine/render/RenderStats.h"
@@ -45,6 +46,9 @@ public:
     std::vector<uint8_t> ReadScreen(int width, int height) const;
     /// Values every shader can read unless a material or block sets them (e.g. "_CameraDepthTexture").
     static PropertySheet& Globals();
+    /// Raised at the end of each camera's pass with its target, viewport and depth buffer still bound
+    /// (interface canvases of that camera draw here).
+    static Event<World&, Camera&>& AfterCamera();
 
 private:
     struct Item;
