@@ -8,6 +8,7 @@
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Png.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ Application::~Application() {
 
 bool Application::Start(World& world) {
     _world = &world;
+    RegisterRenderTypes();
     if (!world.GetSystem<InputSystem>()) world.AddSystem<InputSystem>();
     Screen::SetSize(_options.width, _options.height, 1.0f);
     if (_options.mode == AppMode::Headless) return true;

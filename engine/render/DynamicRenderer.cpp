@@ -21,18 +21,14 @@ std::shared_ptr<Material> DynamicRenderer::DefaultMaterial() const {
 }
 
 Material& DynamicRenderer::GetMaterial() {
-    if (!_ownsMaterial) {
-        auto source = _material ? _material : DefaultMaterial();
-        _material = std::make_shared<Material>(*source);
-        _ownsMaterial = true;
+    if (!_instance || _instance != sharedMaterial) {
+        _instance = std::make_shared<Material>(sharedMaterial ? *sharedMaterial : *DefaultMaterial());
+        sharedMaterial = _instance;
     }
-    return *_material;
+    return *_instance;
 }
 
-Material* DynamicRenderer::DrawMaterial() const {
-    if (!_material) _material = DefaultMaterial();
-    return _material.get();
-}
+Material* DynamicRenderer::DrawMaterial() const { return sharedMaterial ? sharedMaterial.get() : DefaultMaterial().get(); }
 
 void DynamicRenderer::OnEnable() { Registry<DynamicRenderer>::Add(this, _slot); }
 void DynamicRenderer::OnDisable() { Registry<DynamicRenderer>::Remove(_slot); }

@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Material;
+class Texture;
 
 /// One vertex of camera-built geometry.
 struct DynamicVertex {
@@ -45,10 +46,12 @@ struct ViewInfo {
 /// A component whose triangles are generated each frame. Drawn with the transparent objects, sorted by distance.
 class DynamicRenderer : public Component {
 public:
-    /// The material (a default unlit transparent one when unset).
-    const std::shared_ptr<Material>& GetSharedMaterial() const { return _material; }
+    /// The material; a default unlit transparent one is used when unset.
+    std::shared_ptr<Material> sharedMaterial;
+    /// The material as shared.
+    const std::shared_ptr<Material>& GetSharedMaterial() const { return sharedMaterial; }
     /// Shares `material`.
-    void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); _ownsMaterial = false; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { sharedMaterial = std::move(material); }
     /// This renderer's own copy of the material (made on first call).
     Material& GetMaterial();
     /// Appends this renderer's triangles for `view`.
@@ -57,6 +60,8 @@ public:
     virtual Bounds GetBounds() const = 0;
     /// True when there is nothing to draw (skips the renderer early).
     virtual bool IsEmpty() const { return false; }
+    /// A texture bound as "_MainTex" instead of the material's (sprites); nullptr for the material's own.
+    virtual Texture* OverrideTexture() const { return nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -66,8 +71,7 @@ protected:
     virtual std::shared_ptr<Material> DefaultMaterial() const;
 
 private:
-    mutable std::shared_ptr<Material> _material;
-    bool _ownsMaterial = false;
+    std::shared_ptr<Material> _instance;
     int _slot = -1;
     friend class RenderSystem;
     /// The material to draw with, falling back to DefaultMaterial().

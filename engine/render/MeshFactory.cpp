@@ -297,9 +297,11 @@ std::vector<float> MeshFactory::IslandHeights(int resolution, glm::vec2 size, fl
             // A wobbly coastline so the island does not look like a disc.
             const float wobble = 1.0f + 0.12f * (SmoothNoise(std::cos(ang) * 2 + 5, std::sin(ang) * 2 + 5, seed) - 0.5f) * 2;
             const float r = std::sqrt(x * x + z * z) / (radius * wobble);
-            const float plateau = 1.0f - glm::smoothstep(0.55f, 1.0f, r);
-            const float bumps = (SmoothNoise(x * 0.15f, z * 0.15f, seed + 7) - 0.5f) * 0.25f;
-            const float land = height * (plateau * (0.85f + bumps * plateau));
+            // Flat top where the castle stands, rolling slopes, then a beach.
+            const float plateau = 1.0f - glm::smoothstep(0.45f, 1.0f, r);
+            const float hills = glm::smoothstep(0.35f, 0.7f, r) * (1.0f - glm::smoothstep(0.8f, 1.0f, r));
+            const float bumps = (SmoothNoise(x * 0.2f, z * 0.2f, seed + 7) - 0.5f) * 0.6f * hills;
+            const float land = height * plateau * (1.0f + bumps);
             const float sea = -depth * glm::smoothstep(0.95f, 1.6f, r);
             h[static_cast<size_t>(j) * resolution + i] = land + sea;
         }

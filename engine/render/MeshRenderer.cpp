@@ -6,23 +6,21 @@
 
 namespace Engine {
 
-void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
-    _mesh = std::move(mesh);
-    _boundsMesh = nullptr;
-}
-
-void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    _material = std::move(material);
-    _ownsMaterial = false;
-}
-
 Material& MeshRenderer::GetMaterial() {
-    if (!_ownsMaterial) {
-        _material = _material ? std::make_shared<Material>(*_material)
-                              : std::make_shared<Material>(Shader::Find("toon"), "Default");
-        _ownsMaterial = true;
+    if (!_instance || _instance != sharedMaterial) {
+        _instance = sharedMaterial ? std::make_shared<Material>(*sharedMaterial)
+                                   : std::make_shared<Material>(Shader::Find("toon"), "Default");
+        sharedMaterial = _instance;
     }
-    return *_material;
+    return *_instance;
+}
+
+void MeshRenderer::Awake() {
+    if (propertyFloats.empty() && propertyColors.empty()) return;
+    MaterialPropertyBlock block = _block;
+    for (const auto& [name, v] : propertyFloats) block.SetFloat(name, v);
+    for (const auto& [name, v] : propertyColors) block.SetVector(name, v);
+    SetPropertyBlock(block);
 }
 
 void MeshRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
@@ -43,10 +41,10 @@ const glm::mat4& MeshRenderer::LocalToWorld() const { return GetTransform().GetL
 
 const Bounds& MeshRenderer::GetBounds() const {
     const uint64_t version = GetTransform().Version();
-    if (version != _boundsVersion || _boundsMesh != _mesh.get()) {
-        _bounds = _mesh ? _mesh->GetBounds().Transformed(LocalToWorld()) : Bounds{GetTransform().GetPosition(), {}};
+    if (version != _boundsVersion || _boundsMesh != mesh.get()) {
+        _bounds = mesh ? mesh->GetBounds().Transformed(LocalToWorld()) : Bounds{GetTransform().GetPosition(), {}};
         _boundsVersion = version;
-        _boundsMesh = _mesh.get();
+        _boundsMesh = mesh.get();
     }
     return _bounds;
 }

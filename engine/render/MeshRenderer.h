@@ -1,7 +1,9 @@
 // Draws a mesh with a material at its object's transform; the renderer batches equal mesh/material pairs.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/Bounds.h"
@@ -17,13 +19,22 @@ class Mesh;
 class MeshRenderer : public Component {
 public:
     /// The mesh drawn (nothing is drawn without one).
-    void SetMesh(std::shared_ptr<Mesh> mesh);
+    std::shared_ptr<Mesh> mesh;
+    /// The material, usually shared with other renderers (nothing is drawn without one).
+    std::shared_ptr<Material> sharedMaterial;
+    /// Authored float overrides (e.g. "_Frame"), put into the property block when the renderer wakes.
+    std::map<std::string, float> propertyFloats;
+    /// Authored colour/vector overrides (e.g. "_Color"), put into the property block when the renderer wakes.
+    std::map<std::string, glm::vec4> propertyColors;
+
+    /// Sets the mesh.
+    void SetMesh(std::shared_ptr<Mesh> m) { mesh = std::move(m); }
     /// The mesh drawn.
-    const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
+    const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }
     /// The material as shared with other renderers.
-    const std::shared_ptr<Material>& GetSharedMaterial() const { return _material; }
+    const std::shared_ptr<Material>& GetSharedMaterial() const { return sharedMaterial; }
     /// Shares `material` (nullptr: the renderer draws nothing).
-    void SetSharedMaterial(std::shared_ptr<Material> material);
+    void SetSharedMaterial(std::shared_ptr<Material> material) { sharedMaterial = std::move(material); }
     /// This renderer's own material: the first call copies the shared one and uses the copy from then on.
     Material& GetMaterial();
     /// Copies `block` as this renderer's overrides.
@@ -47,13 +58,12 @@ public:
     /// Local-to-world matrix used for drawing.
     const glm::mat4& LocalToWorld() const;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    std::shared_ptr<Mesh> _mesh;
-    std::shared_ptr<Material> _material;
-    bool _ownsMaterial = false;
+    std::shared_ptr<Material> _instance;  ///< the copy GetMaterial made, while it is still the one in use
     MaterialPropertyBlock _block;
     bool _blockInstanceable = true;
     mutable Bounds _bounds;

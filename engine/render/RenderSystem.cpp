@@ -156,6 +156,7 @@ struct RenderSystem::Impl {
     std::vector<float> instanceData;
     DynamicGeometry dynamicGeometry;
     std::vector<float> dynamicData;
+    PropertySheet overrides;
     uint64_t stamp = 0;
 
     // Per-pass uniform values.
@@ -633,14 +634,22 @@ void RenderSystem::RenderCamera(World& world, Camera& camera) {
             d.dynamicGeometry.Clear();
             const ViewInfo view{d.cameraPos, glm::normalize(glm::vec3(math.cameraToWorld[0])),
                                 glm::normalize(glm::vec3(math.cameraToWorld[1])), forward};
+            Texture* texture = it.dynamic->OverrideTexture();
             size_t j = i;
-            while (j < d.items.size() && d.items[j].dynamic && d.items[j].material == it.material) {
+            while (j < d.items.size() && d.items[j].dynamic && d.items[j].material == it.material &&
+                   d.items[j].dynamic->OverrideTexture() == texture) {
                 d.items[j].dynamic->BuildGeometry(view, d.dynamicGeometry);
                 ++j;
             }
             if (d.UseProgram(shader)) {
                 d.SetState(m, false);
-                d.ApplyProperties(shader, m, nullptr);
+                if (texture) {
+                    d.overrides.Clear();
+                    d.overrides.SetTexture(Material::MainTexID(), std::shared_ptr<Texture>(std::shared_ptr<Texture>(), texture));
+                    d.ApplyProperties(shader, m, &d.overrides);
+                } else {
+                    d.ApplyProperties(shader, m, nullptr);
+                }
                 d.DrawDynamic(d.dynamicGeometry, m);
             }
             i = j;

@@ -51,6 +51,7 @@ std::shared_ptr<Texture2D> Gradient(const nlohmann::json& spec) {
     const auto& stops = spec["gradient"];
     const int width = std::clamp(spec.value("width", 64), 2, 1024);
     const bool hard = spec.value("hard", false);
+    const bool vertical = spec.value("vertical", false);
     if (!stops.is_array() || stops.empty()) {
         Log::Error("texture: a gradient needs stops [[t, colour], ...]");
         return nullptr;
@@ -59,7 +60,8 @@ std::shared_ptr<Texture2D> Gradient(const nlohmann::json& spec) {
     for (const auto& stop : stops)
         if (stop.is_array() && stop.size() == 2) s.emplace_back(stop[0].get<float>(), ColorFromJson(stop[1]));
     std::sort(s.begin(), s.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    auto tex = std::make_shared<Texture2D>(width, 1, std::vector<uint8_t>{});
+    auto tex = vertical ? std::make_shared<Texture2D>(1, width, std::vector<uint8_t>{})
+                        : std::make_shared<Texture2D>(width, 1, std::vector<uint8_t>{});
     for (int x = 0; x < width; ++x) {
         const float t = (x + 0.5f) / width;
         glm::vec4 c = s.front().second;
@@ -71,7 +73,8 @@ std::shared_ptr<Texture2D> Gradient(const nlohmann::json& spec) {
             }
             if (t > s[i + 1].first) c = s[i + 1].second;
         }
-        tex->SetPixel(x, 0, c);
+        if (vertical) tex->SetPixel(0, x, c);
+        else tex->SetPixel(x, 0, c);
     }
     tex->wrap = TextureWrap::Clamp;
     tex->mipmaps = false;
