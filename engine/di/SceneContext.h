@@ -18,7 +18,7 @@ class World;
 /// starts; after that each finished tree is injected before its components wake. Scene loaders therefore
 /// build all of a scene's roots before finishing the first one.
 /// Lifetime: unload the scene first (its components may still talk to services in OnDestroy), then destroy
-/// the context; the project container must outlive every scene context.
+/// the context (before the world itself); the project container must outlive every scene context.
 class SceneContext {
 public:
     /// A context for `scene` whose container falls back to `project` (may be null in tests).

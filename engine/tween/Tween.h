@@ -112,7 +112,7 @@ public:
     void Restart(bool includeDelay = true);
     /// Back to the start values and paused.
     void Rewind();
-    /// Jumps to the end and fires OnComplete; a sequence's own callbacks fire on the way only when asked.
+    /// Jumps to the end and fires OnComplete (inner sequence callbacks only when asked); endless ones ignore it.
     void Complete(bool withCallbacks = false);
     /// Moves to `seconds` (over all loops) without callbacks; keeps playing when `andPlay`.
     void Goto(float seconds, bool andPlay = false);

@@ -92,33 +92,36 @@ public:
     virtual bool IsSequence() const { return false; }
 
     // settings
-    double delay = 0.0;       ///< seconds before the first loop
-    double duration = 0.0;    ///< seconds of one loop
-    int loops = 1;            ///< number of loops, -1 endless
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
-    float overshoot = kDefaultOvershoot;
+    double delay = 0.0;                           ///< seconds before the first loop
+    double duration = 0.0;                        ///< seconds of one loop
+    int loops = 1;                                ///< number of loops, -1 endless
+    LoopType loopType = LoopType::Restart;        ///< what each loop end does
+    Ease ease = Ease::OutQuad;                    ///< the usual default of tweening libraries
+    float overshoot = kDefaultOvershoot;          ///< for Back eases
     std::shared_ptr<const AnimationCurve> curve;  ///< with Ease::Custom
-    bool autoKill = true;
-    bool unscaled = false;
-    const void* target = nullptr;
-    std::string id;
-    int linkId = 0;           ///< instance id of the Object whose destruction kills the tween
-    Callback onStart, onUpdate, onComplete, onKill;
+    bool autoKill = true;                         ///< killed once complete
+    bool unscaled = false;                        ///< runs on unscaled time
+    const void* target = nullptr;                 ///< owner tag for kills by target
+    std::string id;                               ///< name for kills by id
+    int linkId = 0;                               ///< instance id of the Object whose destruction kills it
+    Callback onStart;                             ///< playback began
+    Callback onUpdate;                            ///< advanced
+    Callback onComplete;                          ///< last loop ended
+    Callback onKill;                              ///< killed
 
     // state
-    bool playing = true;
-    bool killed = false;
-    bool complete = false;
-    bool started = false;      ///< OnStart fired in this run
-    bool startupDone = false;  ///< start values read
-    double delayLeft = 0.0;
-    double position = 0.0;
-    uint32_t epoch = 0;
-    TweenCore* parent = nullptr;  ///< owning sequence
-    TweenRegistry* registry = nullptr;
-    uint32_t slot = 0;
-    uint32_t generation = 0;
+    bool playing = true;               ///< advances with time
+    bool killed = false;               ///< dead, freed when the registry is idle
+    bool complete = false;             ///< at its end
+    bool started = false;              ///< OnStart fired in this run
+    bool startupDone = false;          ///< start values read
+    double delayLeft = 0.0;            ///< delay still to wait
+    double position = 0.0;             ///< playhead over all loops
+    uint32_t epoch = 0;                ///< bumped by every jump, restart, retarget and kill
+    TweenCore* parent = nullptr;       ///< owning sequence
+    TweenRegistry* registry = nullptr; ///< owner
+    uint32_t slot = 0;                 ///< registry slot
+    uint32_t generation = 0;           ///< registry slot generation
 
 private:
     void Begin(bool events);
@@ -132,14 +135,19 @@ public:
     ValueTween(std::function<T()> getter, std::function<void(const T&)> setter, const T& end)
         : _getter(std::move(getter)), _setter(std::move(setter)), _end(end) {}
 
+    /// Reads the start value.
     void Startup() override { _start = _getter(); }
+    /// Writes the value at `to`.
     void Traverse(double, double to, bool) override { Apply(to); }
+    /// Writes the start value.
     void ResetToStart() override { Apply(0.0); }
+    /// Takes a new start value of type T.
     bool ChangeStart(const void* value, std::type_index type) override {
         if (!Take(value, type, _start)) return false;
         startupDone = true;
         return true;
     }
+    /// Takes a new end value of type T.
     bool ChangeEnd(const void* value, std::type_index type, bool snapStart) override {
         if (!Take(value, type, _end)) return false;
         if (snapStart) {
@@ -183,10 +191,15 @@ public:
     RotateTween(std::function<glm::quat()> getter, std::function<void(const glm::quat&)> setter,
                 const glm::vec3& endEuler, RotateMode mode);
 
+    /// Reads the start orientation.
     void Startup() override;
+    /// Writes the orientation at `to`.
     void Traverse(double, double to, bool) override { Apply(to); }
+    /// Writes the start orientation.
     void ResetToStart() override { Apply(0.0); }
+    /// Takes new start Euler angles (glm::vec3, degrees).
     bool ChangeStart(const void* value, std::type_index type) override;
+    /// Takes new end Euler angles (glm::vec3, degrees).
     bool ChangeEnd(const void* value, std::type_index type, bool snapStart) override;
 
 private:
@@ -205,9 +218,9 @@ class SequenceCore : public TweenCore {
 public:
     /// A tween or a callback at a time of the sequence.
     struct Item {
-        double time;
-        TweenCore* tween;
-        Callback callback;
+        double time;        ///< seconds from the sequence start
+        TweenCore* tween;   ///< the tween, or null for a callback
+        Callback callback;  ///< the callback, or null for a tween
     };
 
     /// Places `child` at `time` (already checked by the handle).
@@ -215,9 +228,13 @@ public:
     /// Places a callback at `time`.
     void InsertCallback(double time, Callback callback);
 
+    /// Plays the timeline from `from` to `to`, loop by loop.
     void Traverse(double from, double to, bool events) override;
+    /// Puts every started child back to its start, latest first.
     void ResetToStart() override;
+    /// Kills every child.
     void KillChildren() override;
+    /// True.
     bool IsSequence() const override { return true; }
 
     double lastStart = 0.0;  ///< where the last item went (Join uses it)

@@ -19,7 +19,9 @@ class World;
 /// code is running. Start a tween:
 ///   auto& tweens = TweenManager::Of(GetWorld());
 ///   tweens.To([this] { return _alpha; }, [this](float a) { SetAlpha(a); }, 1.0f, 0.4f)
-///       .SetEase(Ease::OutSine).SetTarget(this).OnComplete([this] { OnShown(); });
+///       .SetEase(Ease::OutSine).SetTarget(this).SetLink(*this).OnComplete([this] { OnShown(); });
+/// A tween whose functions capture a component must die with it: SetLink(*component), or Kill(this) in
+/// OnDestroy. Inside a sequence only the sequence's own link is checked.
 ///   tweens.DelayedCall(1.0f, [this] { Show(); }).SetTarget(this).SetId("Show");   // KillById(this, "Show")
 ///   tweens.Kill(this);   // every tween of this object (do it in OnDestroy)
 class TweenManager final : public System {
