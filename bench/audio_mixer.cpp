@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     const int reps = 4000;
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < reps; ++i) scene.Callback();
-    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / reps;
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / reps;
     const double budget = 1e6 * kFrames / kRate;
     std::printf("figure: mixer_callback_32_voices %.2f us\n", us);
     std::printf("figure: mixer_callback_32_voices_budget_share %.4f ratio\n", us / budget);

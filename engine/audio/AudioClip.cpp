@@ -25,22 +25,26 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, const std::
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return Fail(name, std::string("bad WAV: ") + SDL_GetError());
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
+        return Fail(name, std::string("bad WAV: ") + SDL_GetError());
     struct Free {
         Uint8* p;
         ~Free() { SDL_FreeWAV(p); }
     } owner{buffer};
     if (spec.channels < 1 || spec.channels > 2)
-        return Fail(name, "has " + std::to_string(spec.channels) + " channels; only mono and stereo are supported");
+        return Fail(name,
+                    "has " + std::to_string(spec.channels) + " channels; only mono and stereo are supported");
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0)
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
+                          spec.freq) < 0)
         return Fail(name, std::string("cannot convert: ") + SDL_GetError());
     std::vector<uint8_t> work(static_cast<size_t>(length) * (cvt.len_mult > 0 ? cvt.len_mult : 1));
     if (length > 0) std::memcpy(work.data(), buffer, length);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return Fail(name, std::string("cannot convert: ") + SDL_GetError());
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
+        return Fail(name, std::string("cannot convert: ") + SDL_GetError());
     const size_t bytesOut = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
 
     const size_t count = bytesOut / sizeof(float) / spec.channels * spec.channels;
@@ -54,8 +58,10 @@ std::shared_ptr<AudioClip> DecodeOgg(std::span<const uint8_t> bytes, const std::
     DecodedVorbis decoded = DecodeVorbis(bytes);
     if (!decoded.error.empty()) return Fail(name, decoded.error);
     if (decoded.channels < 1 || decoded.channels > 2)
-        return Fail(name, "has " + std::to_string(decoded.channels) + " channels; only mono and stereo are supported");
-    return std::make_shared<AudioClip>(name, std::move(decoded.samples), decoded.channels, decoded.sampleRate);
+        return Fail(name, "has " + std::to_string(decoded.channels) +
+                              " channels; only mono and stereo are supported");
+    return std::make_shared<AudioClip>(name, std::move(decoded.samples), decoded.channels,
+                                       decoded.sampleRate);
 }
 
 }  // namespace
@@ -77,7 +83,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path, st
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::span<const uint8_t> bytes, std::string name) {
     if (LooksLikeOgg(bytes)) return DecodeOgg(bytes, name);
-    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
+    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+        std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
         return DecodeWav(bytes, name);
     return Fail(name, "neither WAV nor Ogg Vorbis");
 }

@@ -20,7 +20,8 @@ std::shared_ptr<AudioClip> LoadClipFile(const std::string& assetPath) {
             if (std::filesystem::exists(file)) break;
         }
     }
-    if (!std::filesystem::exists(file)) throw LoadError(assetPath, "", "audio clip not found (" + file.string() + ")");
+    if (!std::filesystem::exists(file))
+        throw LoadError(assetPath, "", "audio clip not found (" + file.string() + ")");
     // Named by its asset path, so a saved clip field writes back what was read.
     std::shared_ptr<AudioClip> loaded = AudioClip::Load(file, assetPath);
     if (!loaded) throw LoadError(assetPath, "", "unreadable audio clip " + file.string());
@@ -39,7 +40,8 @@ std::shared_ptr<AudioClip> LoadAudioClip(const std::string& assetPath) {
     return Resources::Load<AudioClip>(assetPath);
 }
 
-void FieldCodec<std::shared_ptr<AudioClip>>::Read(std::shared_ptr<AudioClip>& out, const Json& j, LoadContext& ctx) {
+void FieldCodec<std::shared_ptr<AudioClip>>::Read(std::shared_ptr<AudioClip>& out, const Json& j,
+                                                  LoadContext& ctx) {
     if (j.is_null()) {
         out.reset();
         return;

@@ -9,7 +9,9 @@
 
 namespace Engine {
 
-AudioDevice::~AudioDevice() { Close(); }
+AudioDevice::~AudioDevice() {
+    Close();
+}
 
 bool AudioDevice::Open(const AudioDeviceSettings& settings) {
     Close();

@@ -18,10 +18,13 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
 }
 
 namespace {
-[[maybe_unused]] const bool g_registered = Reflection::Register<AudioSource>("AudioSource", &AudioSource::Describe);
+[[maybe_unused]] const bool g_registered =
+    Reflection::Register<AudioSource>("AudioSource", &AudioSource::Describe);
 }
 
-AudioSource::~AudioSource() { Release(); }
+AudioSource::~AudioSource() {
+    Release();
+}
 
 bool AudioSource::Bind() {
     if (_system) return true;
@@ -32,7 +35,11 @@ bool AudioSource::Bind() {
     _system = system;
     _system->Register(*this);
     // A new mixer source starts from the defaults; mark everything as changed so Sync sends it all.
-    _sent = {.volume = -1.0f, .pitch = -1.0f, .loop = !loop, .mute = !mute, .ignoreListenerVolume = !ignoreListenerVolume};
+    _sent = {.volume = -1.0f,
+             .pitch = -1.0f,
+             .loop = !loop,
+             .mute = !mute,
+             .ignoreListenerVolume = !ignoreListenerVolume};
     Sync();
     return true;
 }
@@ -84,16 +91,24 @@ void AudioSource::Stop() {
     if (_system) _system->GetMixer().Stop(_id);
 }
 
-bool AudioSource::IsPlaying() const { return _system && _system->GetMixer().IsPlaying(_id); }
+bool AudioSource::IsPlaying() const {
+    return _system && _system->GetMixer().IsPlaying(_id);
+}
 
-void AudioSource::Awake() { Bind(); }
+void AudioSource::Awake() {
+    Bind();
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Release(); }
+void AudioSource::OnDestroy() {
+    Release();
+}
 
 }  // namespace Engine

@@ -14,10 +14,10 @@ class AudioSource;
 
 /// How the audio system starts.
 struct AudioSystemSettings {
-    bool openDevice = true;         ///< false for headless runs: no device, the mixer renders each frame
-    AudioDeviceSettings device;     ///< what to ask the device for
-    int headlessSampleRate = 48000; ///< mixer rate when there is no device
-    MixerLimits limits;             ///< voice, source and command capacities
+    bool openDevice = true;          ///< false for headless runs: no device, the mixer renders each frame
+    AudioDeviceSettings device;      ///< what to ask the device for
+    int headlessSampleRate = 48000;  ///< mixer rate when there is no device
+    MixerLimits limits;              ///< voice, source and command capacities
 };
 
 /// Engine system owning the audio device and the mixer. With no device (headless, or none available, or

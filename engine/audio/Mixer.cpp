@@ -39,8 +39,8 @@ inline float EdgeSample(const float* s, int64_t n, int64_t i, int c, bool loop) 
 // of the block (the same frames for every voice, so simultaneous changes stay in step). Returns true when a
 // non-looping voice ran past its last frame.
 template <int C>
-bool MixFrames(const AudioClip& clip, double& position, double step, bool loop, float* out, int begin, int end,
-               float g0, float g1, int ramp) {
+bool MixFrames(const AudioClip& clip, double& position, double step, bool loop, float* out, int begin,
+               int end, float g0, float g1, int ramp) {
     const float* s = clip.Samples();
     const int64_t n = clip.Frames();
     const double length = static_cast<double>(n);
@@ -52,7 +52,8 @@ bool MixFrames(const AudioClip& clip, double& position, double step, bool loop, 
         // One frame of margin keeps rounding in `pos` from ever reaching past the last sample.
         if (pos >= 1.0 && step > 0.0) {
             const double room = static_cast<double>(n - 2) - pos;
-            const int run = room > 0.0 ? static_cast<int>(std::min<double>(end - k, std::ceil(room / step) - 1.0)) : 0;
+            const int run =
+                room > 0.0 ? static_cast<int>(std::min<double>(end - k, std::ceil(room / step) - 1.0)) : 0;
             // 32.32 fixed point: an integer add per frame instead of a dependent double add.
             uint64_t fixed = static_cast<uint64_t>(pos * kFixedOne);
             const uint64_t fixedStep = static_cast<uint64_t>(step * kFixedOne);
@@ -123,7 +124,9 @@ int Mixer::SlotOf(AudioSourceId id) const {
     return r.alive && r.generation == (id >> kSlotBits) ? slot : -1;
 }
 
-bool Mixer::IsValid(AudioSourceId id) const { return SlotOf(id) >= 0; }
+bool Mixer::IsValid(AudioSourceId id) const {
+    return SlotOf(id) >= 0;
+}
 
 void Mixer::Send(Command command) {
     command.seq = ++_nextSeq;
@@ -135,7 +138,8 @@ AudioSourceId Mixer::CreateSource() {
     int slot = -1;
     // A freed slot is reused only once the audio thread has applied its destruction, so its voice count
     // (which IsPlaying reads) already belongs to the new source.
-    if (!_freedSlots.empty() && _records[_freedSlots.front()].freedSeq <= _consumedSeq.load(std::memory_order_acquire)) {
+    if (!_freedSlots.empty() &&
+        _records[_freedSlots.front()].freedSeq <= _consumedSeq.load(std::memory_order_acquire)) {
         slot = _freedSlots.front();
         _freedSlots.pop_front();
     } else if (_nextUnusedSlot < _limits.sources) {
@@ -165,7 +169,8 @@ void Mixer::DestroySource(AudioSourceId id) {
 
 void Mixer::SetVolume(AudioSourceId id, float volume) {
     if (const int slot = SlotOf(id); slot >= 0)
-        Send({.op = Op::Volume, .slot = static_cast<uint32_t>(slot), .value = std::clamp(volume, 0.0f, 1.0f)});
+        Send(
+            {.op = Op::Volume, .slot = static_cast<uint32_t>(slot), .value = std::clamp(volume, 0.0f, 1.0f)});
 }
 
 void Mixer::SetPitch(AudioSourceId id, float pitch) {
@@ -189,11 +194,15 @@ void Mixer::SetIgnoreListenerVolume(AudioSourceId id, bool ignore) {
         Send({.op = Op::IgnoreListener, .slot = static_cast<uint32_t>(slot), .value = ignore ? 1.0f : 0.0f});
 }
 
-void Mixer::SendPlay(AudioSourceId id, Op op, std::shared_ptr<const AudioClip> clip, double seconds, int64_t frame,
-                     float value) {
+void Mixer::SendPlay(AudioSourceId id, Op op, std::shared_ptr<const AudioClip> clip, double seconds,
+                     int64_t frame, float value) {
     const int slot = SlotOf(id);
     if (slot < 0 || !clip || clip->Frames() == 0) return;
-    Send({.op = op, .slot = static_cast<uint32_t>(slot), .clip = clip.get(), .value = value, .seconds = seconds,
+    Send({.op = op,
+          .slot = static_cast<uint32_t>(slot),
+          .clip = clip.get(),
+          .value = value,
+          .seconds = seconds,
           .frame = frame});
     Retained& kept = _retained[clip.get()];
     kept.lastSeq = _nextSeq;
@@ -340,19 +349,34 @@ void Mixer::Apply(const Command& c, int64_t blockStart) {
         case Op::Create:
         case Op::Destroy:
             for (int i = 0; i < _limits.voices; ++i)
-                if (_voices[i].clip.load(std::memory_order_relaxed) && _voices[i].slot == c.slot) FreeVoice(i);
+                if (_voices[i].clip.load(std::memory_order_relaxed) && _voices[i].slot == c.slot)
+                    FreeVoice(i);
             src = SourceState{};
             break;
-        case Op::Volume: src.volume = c.value; break;
-        case Op::Pitch: src.pitch = c.value; break;
-        case Op::Mute: src.mute = c.value != 0.0f; break;
-        case Op::Loop: src.loop = c.value != 0.0f; break;
-        case Op::IgnoreListener: src.ignoreListener = c.value != 0.0f; break;
-        case Op::Play: StartMain(c, blockStart, blockStart); break;
+        case Op::Volume:
+            src.volume = c.value;
+            break;
+        case Op::Pitch:
+            src.pitch = c.value;
+            break;
+        case Op::Mute:
+            src.mute = c.value != 0.0f;
+            break;
+        case Op::Loop:
+            src.loop = c.value != 0.0f;
+            break;
+        case Op::IgnoreListener:
+            src.ignoreListener = c.value != 0.0f;
+            break;
+        case Op::Play:
+            StartMain(c, blockStart, blockStart);
+            break;
         case Op::PlayDelayed:
             StartMain(c, blockStart + std::llround(c.seconds * _sampleRate), blockStart);
             break;
-        case Op::PlayAt: StartMain(c, std::max(c.frame, blockStart), blockStart); break;
+        case Op::PlayAt:
+            StartMain(c, std::max(c.frame, blockStart), blockStart);
+            break;
         case Op::OneShot: {
             const int index = AllocateVoice();
             if (index < 0) break;
@@ -374,13 +398,19 @@ void Mixer::Apply(const Command& c, int64_t blockStart) {
             for (int i = 0; i < _limits.voices; ++i) {
                 Voice& v = _voices[i];
                 if (!v.clip.load(std::memory_order_relaxed) || v.slot != c.slot) continue;
-                if (v.startFrame > blockStart) FreeVoice(i);
-                else v.releasing = true;
+                if (v.startFrame > blockStart)
+                    FreeVoice(i);
+                else
+                    v.releasing = true;
             }
             src.mainVoice = -1;
             break;
-        case Op::Listener: _listener = c.value; break;
-        case Op::Master: _masterTarget = c.value; break;
+        case Op::Listener:
+            _listener = c.value;
+            break;
+        case Op::Master:
+            _masterTarget = c.value;
+            break;
     }
 }
 
@@ -393,7 +423,8 @@ void Mixer::MixVoice(int index, float* out, int frames, int64_t blockStart) {
 
     const int begin = static_cast<int>(std::max<int64_t>(v.startFrame - blockStart, 0));
     const int end = static_cast<int>(std::min<int64_t>(v.stopFrame, blockEnd) - blockStart);
-    float target = src.mute || v.releasing ? 0.0f : src.volume * v.volumeScale * (src.ignoreListener ? 1.0f : _listener);
+    float target =
+        src.mute || v.releasing ? 0.0f : src.volume * v.volumeScale * (src.ignoreListener ? 1.0f : _listener);
     if (!v.started) {
         v.gain = target;  // a voice starts at its level: its first frame is the clip's first sample
         v.started = true;

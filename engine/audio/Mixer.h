@@ -19,9 +19,9 @@ using AudioSourceId = uint32_t;
 
 /// Sizes fixed when the mixer is built; nothing grows on the audio thread afterwards.
 struct MixerLimits {
-    int voices = 64;       ///< voices that can play or wait for their start at once
-    int sources = 1024;    ///< sources alive at once
-    int commands = 4096;   ///< commands the ring holds between two renders (more wait on the main thread)
+    int voices = 64;      ///< voices that can play or wait for their start at once
+    int sources = 1024;   ///< sources alive at once
+    int commands = 4096;  ///< commands the ring holds between two renders (more wait on the main thread)
 };
 
 /// The engine's mixer. The main thread creates sources and sends them commands through a lock-free ring;
@@ -110,8 +110,20 @@ public:
 
 private:
     enum class Op : uint8_t {
-        Create, Destroy, Volume, Pitch, Mute, Loop, IgnoreListener,
-        Play, PlayDelayed, PlayAt, OneShot, Stop, Listener, Master
+        Create,
+        Destroy,
+        Volume,
+        Pitch,
+        Mute,
+        Loop,
+        IgnoreListener,
+        Play,
+        PlayDelayed,
+        PlayAt,
+        OneShot,
+        Stop,
+        Listener,
+        Master
     };
     struct Command {
         Op op = Op::Create;
@@ -149,7 +161,7 @@ private:
     struct SourceRecord {
         bool alive = false;
         uint32_t generation = 0;
-        uint64_t lastStateSeq = 0;   // last command that started or stopped playback
+        uint64_t lastStateSeq = 0;  // last command that started or stopped playback
         bool lastStateIsPlay = false;
         uint64_t freedSeq = 0;
     };
@@ -160,8 +172,8 @@ private:
 
     int SlotOf(AudioSourceId id) const;
     void Send(Command command);
-    void SendPlay(AudioSourceId id, Op op, std::shared_ptr<const AudioClip> clip, double seconds, int64_t frame,
-                  float value);
+    void SendPlay(AudioSourceId id, Op op, std::shared_ptr<const AudioClip> clip, double seconds,
+                  int64_t frame, float value);
 
     void Apply(const Command& command, int64_t blockStart);
     void StartMain(const Command& command, int64_t startFrame, int64_t blockStart);

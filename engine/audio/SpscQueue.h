@@ -53,9 +53,9 @@ private:
     std::vector<T> _items;
     size_t _mask;
     alignas(kLine) std::atomic<size_t> _head{0};  // written by the consumer
-    size_t _cachedTail = 0;                      // consumer's last view of _tail
+    size_t _cachedTail = 0;                       // consumer's last view of _tail
     alignas(kLine) std::atomic<size_t> _tail{0};  // written by the producer
-    size_t _cachedHead = 0;                      // producer's last view of _head
+    size_t _cachedHead = 0;                       // producer's last view of _head
 };
 
 }  // namespace Engine

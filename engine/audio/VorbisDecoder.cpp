@@ -13,7 +13,8 @@ bool LooksLikeOgg(std::span<const uint8_t> bytes) {
 DecodedVorbis DecodeVorbis(std::span<const uint8_t> bytes) {
     DecodedVorbis result;
     int error = 0;
-    stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
+    stb_vorbis* vorbis =
+        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
     if (!vorbis) {
         result.error = "not a readable Ogg Vorbis stream (decoder error " + std::to_string(error) + ")";
         return result;
@@ -28,7 +29,7 @@ DecodedVorbis DecodeVorbis(std::span<const uint8_t> bytes) {
     std::vector<float> chunk(4096 * static_cast<size_t>(info.channels));
     for (;;) {
         const int frames = stb_vorbis_get_samples_float_interleaved(vorbis, info.channels, chunk.data(),
-                                                                     static_cast<int>(chunk.size()));
+                                                                    static_cast<int>(chunk.size()));
         if (frames <= 0) break;
         result.samples.insert(result.samples.end(), chunk.begin(), chunk.begin() + frames * info.channels);
     }

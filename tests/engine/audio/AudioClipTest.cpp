@@ -15,13 +15,21 @@ using namespace Engine;
 
 namespace {
 
-std::filesystem::path DataFile(const char* name) { return std::filesystem::path(__FILE__).parent_path() / "data" / name; }
+std::filesystem::path DataFile(const char* name) {
+    return std::filesystem::path(__FILE__).parent_path() / "data" / name;
+}
 
-void Put32(std::vector<uint8_t>& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF); }
-void Put16(std::vector<uint8_t>& b, uint16_t v) { b.push_back(v & 0xFF); b.push_back(v >> 8); }
+void Put32(std::vector<uint8_t>& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
+}
+void Put16(std::vector<uint8_t>& b, uint16_t v) {
+    b.push_back(v & 0xFF);
+    b.push_back(v >> 8);
+}
 
 // A RIFF/WAVE image of `samples` (interleaved, in [-1, 1]) in the given encoding.
-std::vector<uint8_t> MakeWav(const std::vector<float>& samples, int channels, int rate, int bits, bool isFloat) {
+std::vector<uint8_t> MakeWav(const std::vector<float>& samples, int channels, int rate, int bits,
+                             bool isFloat) {
     std::vector<uint8_t> data;
     for (float s : samples) {
         if (isFloat) {
@@ -68,8 +76,10 @@ class WavLoad : public ::testing::TestWithParam<WavCase> {};
 TEST_P(WavLoad, DecodesToFloatAtTheFilesRate) {
     const WavCase c = GetParam();
     std::vector<float> samples;
-    for (int i = 0; i < 300 * c.channels; ++i) samples.push_back(0.9f * std::sin(0.05f * i + 0.3f * (i % c.channels)));
-    const auto clip = AudioClip::LoadFromMemory(MakeWav(samples, c.channels, c.rate, c.bits, c.isFloat), "probe");
+    for (int i = 0; i < 300 * c.channels; ++i)
+        samples.push_back(0.9f * std::sin(0.05f * i + 0.3f * (i % c.channels)));
+    const auto clip =
+        AudioClip::LoadFromMemory(MakeWav(samples, c.channels, c.rate, c.bits, c.isFloat), "probe");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "probe");
     EXPECT_EQ(clip->Channels(), c.channels);
@@ -80,8 +90,10 @@ TEST_P(WavLoad, DecodesToFloatAtTheFilesRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, WavLoad,
-                         ::testing::Values(WavCase{16, false, 1, 22050, 1e-4f}, WavCase{16, false, 2, 44100, 1e-4f},
-                                           WavCase{8, false, 1, 11025, 2e-2f}, WavCase{24, false, 1, 48000, 1e-6f},
+                         ::testing::Values(WavCase{16, false, 1, 22050, 1e-4f},
+                                           WavCase{16, false, 2, 44100, 1e-4f},
+                                           WavCase{8, false, 1, 11025, 2e-2f},
+                                           WavCase{24, false, 1, 48000, 1e-6f},
                                            WavCase{32, true, 2, 48000, 0.0f}));
 
 TEST(AudioClip, OggVorbisLoadsBothChannels) {

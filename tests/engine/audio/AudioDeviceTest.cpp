@@ -68,7 +68,8 @@ TEST(AudioDevice, DummyDriverOpensAndTheClockAdvances) {
 }
 
 TEST(AudioDevice, DiskDriverWritesTheMixedSamples) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("bb_audio_disk_" + std::to_string(getpid()) + ".raw");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("bb_audio_disk_" + std::to_string(getpid()) + ".raw");
     std::filesystem::remove(file);
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv output("SDL_DISKAUDIOFILE", file.string());

@@ -35,9 +35,9 @@ TEST_P(MixerSchedule, ClipStartsOnItsExactSample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MixerSchedule,
-                         ::testing::Values(ScheduleCase{0, 0, 0}, ScheduleCase{0, 1, 1}, ScheduleCase{0, 255, 255},
-                                           ScheduleCase{0, 256, 256}, ScheduleCase{0, 4321, 4321},
-                                           ScheduleCase{1024, 3000, 3000},
+                         ::testing::Values(ScheduleCase{0, 0, 0}, ScheduleCase{0, 1, 1},
+                                           ScheduleCase{0, 255, 255}, ScheduleCase{0, 256, 256},
+                                           ScheduleCase{0, 4321, 4321}, ScheduleCase{1024, 3000, 3000},
                                            // a time already past starts with the next block
                                            ScheduleCase{1024, 10, 1024}));
 
@@ -229,10 +229,10 @@ TEST(Mixer, SourceAndListenerGains) {
         bool ignoreListener;
         float expected;
     };
-    for (const Case c : {Case{1, false, 1, false, 0.5f}, Case{0.5f, false, 1, false, 0.25f},
-                         Case{1, true, 1, false, 0.0f}, Case{1, false, 0.5f, false, 0.25f},
-                         Case{0.5f, false, 0.5f, false, 0.125f}, Case{1, false, 0.5f, true, 0.5f},
-                         Case{2, false, 2, false, 0.5f} /* both clamp to 1 */}) {
+    for (const Case c :
+         {Case{1, false, 1, false, 0.5f}, Case{0.5f, false, 1, false, 0.25f}, Case{1, true, 1, false, 0.0f},
+          Case{1, false, 0.5f, false, 0.25f}, Case{0.5f, false, 0.5f, false, 0.125f},
+          Case{1, false, 0.5f, true, 0.5f}, Case{2, false, 2, false, 0.5f} /* both clamp to 1 */}) {
         Mixer mixer(kRate);
         const AudioSourceId id = mixer.CreateSource();
         mixer.SetVolume(id, c.volume);
@@ -252,7 +252,8 @@ TEST(Mixer, StereoClipKeepsItsChannelsAndMonoGoesToBoth) {
     Mixer mixer(kRate);
     const AudioSourceId s = mixer.CreateSource();
     const AudioSourceId m = mixer.CreateSource();
-    mixer.Play(s, std::make_shared<const AudioClip>("lr", std::vector<float>{0.25f, -0.5f, 0.25f, -0.5f}, 2, kRate));
+    mixer.Play(
+        s, std::make_shared<const AudioClip>("lr", std::vector<float>{0.25f, -0.5f, 0.25f, -0.5f}, 2, kRate));
     mixer.Play(m, Constant(0.125f, 2));
     float out[8];
     mixer.Render(out, 4);

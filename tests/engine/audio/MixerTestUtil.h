@@ -16,9 +16,11 @@ inline std::shared_ptr<const Engine::AudioClip> Constant(float value, int frames
 }
 
 // A sine whose period divides the clip length, so a loop of it is seamless.
-inline std::shared_ptr<const Engine::AudioClip> Sine(double hz, int frames, int rate = 48000, float amp = 0.5f) {
+inline std::shared_ptr<const Engine::AudioClip> Sine(double hz, int frames, int rate = 48000,
+                                                     float amp = 0.5f) {
     std::vector<float> s(frames);
-    for (int i = 0; i < frames; ++i) s[i] = amp * static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / rate));
+    for (int i = 0; i < frames; ++i)
+        s[i] = amp * static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / rate));
     return std::make_shared<const Engine::AudioClip>("sine", std::move(s), 1, rate);
 }
 

@@ -47,9 +47,8 @@ TEST(SoundAssets, EveryClipLoadsAtASaneLevel) {
         EXPECT_EQ(clip->SampleRate(), e.rate);
         EXPECT_NEAR(clip->Length(), e.seconds, 1e-3);
         const float* s = clip->Samples();
-        const float peak = std::fabs(*std::max_element(s, s + clip->Frames(), [](float a, float b) {
-            return std::fabs(a) < std::fabs(b);
-        }));
+        const float peak = std::fabs(*std::max_element(
+            s, s + clip->Frames(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
         EXPECT_LE(peak, 0.9f);
         EXPECT_GE(peak, 0.05f);
         if (!e.loop) {
