@@ -185,11 +185,20 @@ void Container::InjectGameObject(GameObject& root) {
         if (children[i]->IsAlive()) InjectGameObject(*children[i]);
 }
 
-GameObject& Container::Instantiate(const std::function<GameObject&()>& build) {
-    GameObject& root = build();
-    InjectGameObject(root);
-    root.GetWorld().FinishBuilding(root);
-    return root;
+Scene::Injector Container::InjectionHook() {
+    return [this](GameObject& root) { InjectGameObject(root); };
+}
+
+GameObject* Container::Instantiate(World& world, const Template& tmpl, InstantiateParams params,
+                                   std::string* error) {
+    params.injector = InjectionHook();
+    return Engine::Instantiate(world, tmpl, params, error);
+}
+
+GameObject* Container::Instantiate(World& world, const std::string& assetPath, InstantiateParams params,
+                                   std::string* error) {
+    params.injector = InjectionHook();
+    return Engine::Instantiate(world, assetPath, params, error);
 }
 
 Container& Container::Root() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/Template.h"
 #include "engine/di/DiError.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Installer.h"
@@ -245,10 +246,15 @@ public:
     /// Injects every Injectable component of `root` and its descendants, active or not: parents before
     /// children, components in attachment order. This is the per-scene hook run before objects wake.
     void InjectGameObject(GameObject& root);
-    /// Instantiates a template through this container: `build` creates the tree unfinished
-    /// (World::BeginBuilding or a template loader), this container injects it, then the world finishes it
-    /// (wakes and enables it; the scene's own hook finds everything already injected).
-    GameObject& Instantiate(const std::function<GameObject&()>& build);
+    /// This container's injection pass as a hook (for Scene::SetInjector or InstantiateParams::injector).
+    Scene::Injector InjectionHook();
+    /// Instantiates a template that this container injects before it wakes, whatever scene it lands in;
+    /// nullptr when the template is malformed (see Engine::Instantiate).
+    GameObject* Instantiate(World& world, const Template& tmpl, InstantiateParams params = {},
+                            std::string* error = nullptr);
+    /// Same, for the template at `assetPath`.
+    GameObject* Instantiate(World& world, const std::string& assetPath, InstantiateParams params = {},
+                            std::string* error = nullptr);
 
     /// The parent container, or nullptr for the project container.
     Container* GetParent() const { return _parent; }

@@ -1,10 +1,19 @@
 // Scene composition: installer components, component bindings and injection before the first frame.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/data/Reflection.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/data/Template.h"
 #include "engine/di/SceneContext.h"
 
 namespace ditest_scene {
@@ -83,37 +92,48 @@ TEST_F(SceneContextTest, LoadedSceneIsInstalledFromItsComponentsAndInjectedBefor
     EXPECT_EQ(project.TryResolve<LevelDirector>(), nullptr);
 }
 
-TEST_F(SceneContextTest, TemplatesInstantiatedLaterAreInjectedBeforeTheirFirstFrame) {
+TEST_F(SceneContextTest, LoadedSceneFilesAndTemplatesAreInjectedBeforeTheirFirstFrame) {
+    // A real scene file, loaded the way the game loads its scenes: the built hook composes the scene.
+    const std::filesystem::path previousAssets = Paths::AssetsDir();
+    const std::filesystem::path assets =
+        std::filesystem::temp_directory_path() / ("di_scene_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(assets / "scenes");
+    std::ofstream(assets / "scenes" / "Game.json") << R"({"name": "Game", "objects": [
+        {"name": "Hud", "components": [{"type": "DiTestHud"}]},
+        {"name": "Level", "components": [{"type": "DiTestLevelInstaller"}, {"type": "DiTestLevelDirector"}]}]})";
+    Paths::SetAssetsDir(assets);
+
     World world;
     Container project("Project");
     project.Bind<Wallet>().AsSingle();
     project.Start();
-    Scene& scene = world.CreateScene("Game");
-    SceneContext context(world, scene, &project);
-    GameObject& levelRoot = world.BeginBuilding("Level", nullptr, &scene);
-    levelRoot.AddComponent<LevelInstaller>();
-    levelRoot.AddComponent<LevelDirector>();
-    world.FinishBuilding(levelRoot);
-    world.Tick(0.016f);
+    std::unique_ptr<SceneContext> context;
+    SceneLoader::SetBuiltHook([&](Scene& s) { context = std::make_unique<SceneContext>(world, s, &project); });
+    Scene* scene = SceneLoader::Load(world, "scenes/Game");
+    SceneLoader::SetBuiltHook(nullptr);
+    Paths::SetAssetsDir(previousAssets);
+    std::filesystem::remove_all(assets);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"LevelDirector injected", "Hud injected", "Hud awake, wired yes",
+                                                  "LevelDirector awake"}));
+
+    // Templates: through the scene's hook when placed in the scene, through the container anywhere.
     g_events.clear();
-
-    // Through the scene hook (what a template loader gets by finishing its tree) ...
-    GameObject& viaScene = world.BeginBuilding("Popup", nullptr, &scene);
-    Hud& a = viaScene.AddComponent<Hud>();
-    world.FinishBuilding(viaScene);
-    // ... and explicitly through the container.
-    Hud* b = nullptr;
-    context.GetContainer().Instantiate([&]() -> GameObject& {
-        GameObject& go = world.BeginBuilding("Banner", nullptr, &scene);
-        b = &go.AddComponent<Hud>();
-        return go;
-    });
+    Template popup{"templates/Popup", Json::parse(R"({"name": "Popup", "components": [{"type": "DiTestHud"}]})")};
+    InstantiateParams inScene;
+    inScene.scene = scene;
+    GameObject* a = Instantiate(world, popup, inScene);
+    InstantiateParams elsewhere;
+    elsewhere.scene = &world.CreateScene("Overlay");  // a scene without a context
+    popup.root["name"] = "Banner";
+    GameObject* b = context->GetContainer().Instantiate(world, popup, elsewhere);
+    ASSERT_TRUE(a && b);
     world.Tick(0.016f);
-
     EXPECT_EQ(g_events, (std::vector<std::string>{"Popup injected", "Popup awake, wired yes", "Banner injected",
                                                   "Banner awake, wired yes"}));
-    EXPECT_EQ(a.updates, 1);
-    EXPECT_EQ(b->updates, 1);
+    EXPECT_EQ(b->GetComponent<Hud>()->updates, 1);
+    EXPECT_EQ(b->GetComponent<Hud>()->container, &context->GetContainer());
+    world.UnloadScene(*scene);  // the scene goes before its context
 }
 
 TEST_F(SceneContextTest, SceneBuiltInCodeIsInjectedByStart) {
@@ -132,3 +152,7 @@ TEST_F(SceneContextTest, SceneBuiltInCodeIsInjectedByStart) {
 }
 
 }  // namespace ditest_scene
+
+BB_REFLECT_NAMED(ditest_scene::Hud, "DiTestHud") {}
+BB_REFLECT_NAMED(ditest_scene::LevelDirector, "DiTestLevelDirector") {}
+BB_REFLECT_NAMED(ditest_scene::LevelInstaller, "DiTestLevelInstaller") {}
