@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
@@ -52,13 +53,15 @@ int CompleteGeneration(const std::filesystem::path& file) {
 TEST(SaveCrashTest, KilledMidSaveLeavesThePreviousOrTheNextSave) {
     TempDataDir data;
     const std::filesystem::path file = data.Path() / "localData.dat";
+    const std::filesystem::path temp = data.Path() / "localData.dat.tmp";
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> delayUs(0, 15000);
+    std::uniform_int_distribution<int> delayUs(0, 8000);
 
     int fileGeneration = 0;
     int kills = 0;
+    int interrupted = 0;  // kills that left a half-written temporary file behind
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     for (; kills < 150 && std::chrono::steady_clock::now() < deadline; ++kills) {
         int fds[2];
@@ -66,19 +69,23 @@ TEST(SaveCrashTest, KilledMidSaveLeavesThePreviousOrTheNextSave) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a failed test
             ::close(fds[0]);
             SaveForever(fds[1]);
         }
         ::close(fds[1]);
+        // Kill at a random moment after the first save began, so every kill lands inside the save loop.
+        int started = fileGeneration;  // the last generation whose save had begun
+        ASSERT_EQ(::read(fds[0], &started, sizeof started), ssize_t{sizeof started});
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped on its own";
-
-        int started = fileGeneration;  // the last generation whose save had begun
         for (int n; ::read(fds[0], &n, sizeof n) == sizeof n;) started = n;
         ::close(fds[0]);
+        interrupted += std::filesystem::exists(temp);
+        std::filesystem::remove(temp);  // so the next round counts only its own leftovers
 
         if (!std::filesystem::exists(file)) {
             ASSERT_EQ(fileGeneration, 0) << "a save file disappeared";
@@ -92,8 +99,8 @@ TEST(SaveCrashTest, KilledMidSaveLeavesThePreviousOrTheNextSave) {
         fileGeneration = generation;
     }
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "localData.dat.bad"));
-    EXPECT_GT(fileGeneration, kills) << "too few saves completed to exercise the kill points";
-    std::printf("%d kills, %d complete saves\n", kills, fileGeneration);
+    EXPECT_GT(interrupted, 0) << "no kill landed inside a save";
+    std::printf("%d kills, %d of them mid-save, %d complete saves\n", kills, interrupted, fileGeneration);
 }
 
 }  // namespace
