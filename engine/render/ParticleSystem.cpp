@@ -116,6 +116,8 @@ void ParticleSystem::Update() { Simulate(GetWorld().GetTime().deltaTime); }
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) return;
     if (_playing) {
+        // Bursts may be edited while playing; new ones fire from the current time on.
+        if (_burstDone.size() != bursts.size()) _burstDone.resize(bursts.size(), false);
         const float before = _time;
         _time += dt;
         for (size_t i = 0; i < bursts.size(); ++i)

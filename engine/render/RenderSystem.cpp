@@ -27,8 +27,8 @@ namespace Engine {
 
 std::string RenderStats::ToString() const {
     char buf[192];
-    std::snprintf(buf, sizeof(buf), "draws %d (shadow %d), tris %lld, visible %d, cameras %d, cpu %.2f ms", drawCalls,
-                  shadowDrawCalls, triangles, visibleRenderers, cameras, cpuMilliseconds);
+    std::snprintf(buf, sizeof(buf), "draws %d (shadow %d), tris %lld, visible %d, cameras %d, cpu %.2f ms (lists %.2f ms)",
+                  drawCalls, shadowDrawCalls, triangles, visibleRenderers, cameras, cpuMilliseconds, buildMilliseconds);
     return buf;
 }
 
@@ -70,6 +70,10 @@ void ExtractPlanes(const glm::mat4& m, Plane out[6]) {
 uint64_t TransparentKey(int queue, float distance) {
     const uint32_t d = static_cast<uint32_t>(std::clamp(distance * 64.0f, 0.0f, 4.0e9f));
     return (static_cast<uint64_t>(std::clamp(queue, 0, 0xFFFF)) << 48) | (0xFFFFFFFFu - d);
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool Visible(const Plane planes[6], const Bounds& b) {
@@ -461,6 +465,7 @@ void RenderSystem::RenderCamera(World& world, Camera& camera) {
         Plane planes[6];
         ExtractPlanes(shadowVP, planes);
 
+        const auto buildStart = std::chrono::steady_clock::now();
         d.items.clear();
         for (MeshRenderer* r : renderers) {
             if (&r->GetWorld() != &world || !r->castShadows) continue;
@@ -473,6 +478,7 @@ void RenderSystem::RenderCamera(World& world, Camera& camera) {
         std::sort(d.items.begin(), d.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
         d.instanceData.clear();
         for (const Item& it : d.items) d.PushInstance(*it.renderer, *it.material);
+        _stats.buildMilliseconds += MillisecondsSince(buildStart);
 
         d.shadowMap.Ensure(res, res, true);
         glBindFramebuffer(GL_FRAMEBUFFER, d.shadowMap.framebuffer);
@@ -509,6 +515,7 @@ void RenderSystem::RenderCamera(World& world, Camera& camera) {
     }
 
     // ---- visible set
+    const auto buildStart = std::chrono::steady_clock::now();
     Plane planes[6];
     ExtractPlanes(d.viewProj, planes);
     d.items.clear();
@@ -545,6 +552,7 @@ void RenderSystem::RenderCamera(World& world, Camera& camera) {
     d.instanceData.clear();
     for (const Item& it : d.items)
         if (it.renderer) d.PushInstance(*it.renderer, *it.material);
+    _stats.buildMilliseconds += MillisecondsSince(buildStart);
 
     // ---- target and clear
     const GLuint framebuffer = camera.targetTexture ? camera.targetTexture->Framebuffer() : 0;
