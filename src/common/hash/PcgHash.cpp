@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 namespace {
-// Signed semantics as specified: arithmetic right shift, wrap-around addition (done unsigned).
+// Signed 32-bit semantics: arithmetic right shift, wrap-around addition (done unsigned to avoid overflow UB).
 int32_t Rot(int32_t x, int b) {
     return (x << b) ^ (x >> ((32 - b) % 32));
 }
