@@ -32,10 +32,25 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::MarkDirty() {
     _dirty = true;
     ++_version;
+    for (TransformObserver* o = _observers; o; o = o->_nextObserver) o->OnTransformChanged(*this);
     for (const auto& child : _owner->GetChildren()) child->GetTransform().MarkDirty();
 }
 
 uint64_t Transform::Version() const { return _version; }
+
+void Transform::AddObserver(TransformObserver& observer) {
+    observer._nextObserver = _observers;
+    _observers = &observer;
+}
+
+void Transform::RemoveObserver(TransformObserver& observer) {
+    for (TransformObserver** link = &_observers; *link; link = &(*link)->_nextObserver)
+        if (*link == &observer) {
+            *link = observer._nextObserver;
+            observer._nextObserver = nullptr;
+            return;
+        }
+}
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     _localPosition = p;

@@ -9,6 +9,21 @@
 namespace Engine {
 
 class GameObject;
+class Transform;
+
+/// Told when a transform it watches, or an ancestor of it, changes (physics syncs only what moved this way).
+class TransformObserver {
+public:
+    /// `transform` moved, turned, was scaled or got a new parent. Must not add or remove observers.
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformObserver() = default;
+
+private:
+    friend class Transform;
+    TransformObserver* _nextObserver = nullptr;
+};
 
 /// Pose of a game object. World space is Y-up, +Z forward, +X right; Euler angles are degrees applied
 /// Z, then X, then Y (roll, pitch, yaw).
@@ -95,6 +110,10 @@ public:
 
     /// Increments whenever this transform or an ancestor changes (for caches such as physics sync).
     uint64_t Version() const;
+    /// Starts telling `observer` about changes (an observer watches at most one transform at a time).
+    void AddObserver(TransformObserver& observer);
+    /// Stops telling `observer`; does nothing when it was not watching.
+    void RemoveObserver(TransformObserver& observer);
 
     /// Rotation whose +Z is `forward` and +Y is as close to `up` as possible.
     static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
@@ -115,6 +134,7 @@ private:
     mutable glm::mat4 _world{1.0f};
     mutable bool _dirty = true;
     uint64_t _version = 1;
+    TransformObserver* _observers = nullptr;
 };
 
 }  // namespace Engine

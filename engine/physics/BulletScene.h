@@ -1,0 +1,57 @@
+// Internal: the Bullet objects behind one PhysicsWorld, with a dynamics world that keeps only dynamic
+// bodies in its per-step lists (kinematic and static ones cost nothing until they move).
+#pragma once
+
+#include <memory>
+#include <btBulletDynamicsCommon.h>
+
+namespace Engine::detail {
+
+/// A discrete dynamics world whose per-step body list holds dynamic bodies only, with O(1) membership
+/// changes (the body's list position lives in its user index 3).
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    /// Adds a body; only a dynamic one joins the per-step list.
+    void addRigidBody(btRigidBody* body) override { addRigidBody(body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter); }
+    /// Adds a body with explicit filter bits (we filter in our own callback, so they stay "all").
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        body->setUserIndex3(-1);
+        if (!body->isStaticOrKinematicObject()) SetSimulated(*body, true);
+        else body->forceActivationState(ISLAND_SLEEPING);
+        addCollisionObject(body, group, mask);
+    }
+    /// Removes a body and its list entry.
+    void removeRigidBody(btRigidBody* body) override {
+        SetSimulated(*body, false);
+        btCollisionWorld::removeCollisionObject(body);
+    }
+    /// Puts a body into or out of the per-step list.
+    void SetSimulated(btRigidBody& body, bool simulated) {
+        const int index = body.getUserIndex3();
+        if (simulated) {
+            if (index >= 0) return;
+            body.setUserIndex3(m_nonStaticRigidBodies.size());
+            m_nonStaticRigidBodies.push_back(&body);
+            return;
+        }
+        if (index < 0) return;
+        btRigidBody* last = m_nonStaticRigidBodies[m_nonStaticRigidBodies.size() - 1];
+        m_nonStaticRigidBodies[index] = last;
+        last->setUserIndex3(index);
+        m_nonStaticRigidBodies.pop_back();
+        body.setUserIndex3(-1);
+    }
+};
+
+/// Owns the Bullet configuration, broadphase, solver and world of one PhysicsWorld.
+struct BulletScene {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+}  // namespace Engine::detail
