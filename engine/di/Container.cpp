@@ -17,7 +17,9 @@ std::string ContractList(const detail::Binding& b) {
 
 }  // namespace
 
-void detail::RecordBuilt(Container& container, Binding& binding) { container._built.push_back(&binding); }
+void detail::RecordBuilt(Container& container, Binding& binding) {
+    container._built.push_back(&binding);
+}
 
 void* Injector::Lookup(std::type_index type, std::string_view id, bool optional) {
     return _container.ResolveRaw(type, id, _requester, optional);
@@ -38,7 +40,8 @@ detail::Binding& Container::NewBinding(std::vector<std::type_index> types) {
     if (_started)
         throw DiError("Bind<" + ContractList(*b) + "> on container \"" + _name + "\" after it started");
     detail::Binding& ref = *b;
-    for (size_t i = 0; i < ref.contracts.size(); ++i) _index.emplace(ref.contracts[i].type, std::make_pair(&ref, i));
+    for (size_t i = 0; i < ref.contracts.size(); ++i)
+        _index.emplace(ref.contracts[i].type, std::make_pair(&ref, i));
     _bindings.push_back(std::move(b));
     return ref;
 }
@@ -64,13 +67,14 @@ Container::Match Container::Find(std::type_index type, std::string_view id, std:
     if (count > 1) {
         std::string what = DemangledName(type);
         if (!id.empty()) what += " with id \"" + std::string(id) + "\"";
-        throw DiError("Ambiguous binding: " + std::to_string(count) + " bindings for " + what + " in container \"" +
-                      _name + "\"");
+        throw DiError("Ambiguous binding: " + std::to_string(count) + " bindings for " + what +
+                      " in container \"" + _name + "\"");
     }
     return conditionalCount ? conditional : open;
 }
 
-void* Container::ResolveRaw(std::type_index type, std::string_view id, std::type_index requester, bool optional) {
+void* Container::ResolveRaw(std::type_index type, std::string_view id, std::type_index requester,
+                            bool optional) {
     for (Container* c = this; c; c = c->_parent) {
         Match m = c->Find(type, id, requester);
         if (m.binding) return c->Provide(*m.binding, m.contract);
@@ -102,7 +106,8 @@ void Container::Construct(detail::Binding& b) {
                       DemangledName(b.impl));
     }
     if (b.source != detail::Binding::Source::Single || !b.factory)
-        throw DiError("Cannot build " + ContractList(b) + " in container \"" + _name + "\"" + DescribeBuildPath());
+        throw DiError("Cannot build " + ContractList(b) + " in container \"" + _name + "\"" +
+                      DescribeBuildPath());
     b.constructing = true;
     root._buildPath.push_back(b.impl);
     detail::Owned made{nullptr, [](void*) {}};
@@ -128,9 +133,10 @@ void Container::Start() {
             throw DiError("Binding of " + ContractList(*b) + " in container \"" + _name +
                           "\" has no source: call AsSingle, FromInstance, FromComponent or FromMethod");
         if (b->source == detail::Binding::Source::Single && !b->factory)
-            throw DiError("Binding of " + ContractList(*b) + " in container \"" + _name + "\": " +
-                          DemangledName(b->impl) +
-                          " is abstract or has no default constructor: use To<T>, WithArguments or FromMethod");
+            throw DiError(
+                "Binding of " + ContractList(*b) + " in container \"" + _name +
+                "\": " + DemangledName(b->impl) +
+                " is abstract or has no default constructor: use To<T>, WithArguments or FromMethod");
         for (const auto& contract : b->contracts) {
             auto [first, last] = _index.equal_range(contract.type);
             const auto same = std::count_if(first, last, [&](const auto& entry) {

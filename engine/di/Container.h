@@ -1,4 +1,5 @@
-// The dependency-injection container: bindings, their resolution and the injection of objects and scene trees.
+// The dependency-injection container: bindings, their resolution and the injection of objects and scene
+// trees.
 #pragma once
 
 #include <functional>
@@ -86,7 +87,8 @@ public:
     /// Makes I the implementation built or held for the contracts.
     template <class I>
     Binder<I, Contracts...> To() {
-        static_assert((std::is_convertible_v<I*, Contracts*> && ...), "To<I>: I must derive from every contract");
+        static_assert((std::is_convertible_v<I*, Contracts*> && ...),
+                      "To<I>: I must derive from every contract");
         Binder<I, Contracts...>::UseImpl(*_b);
         return Binder<I, Contracts...>(*_c, *_b);
     }
@@ -115,7 +117,8 @@ public:
         };
         return *this;
     }
-    /// Builds the single with `make(container)`, which returns std::unique_ptr<I> (it may resolve other types).
+    /// Builds the single with `make(container)`, which returns std::unique_ptr<I> (it may resolve other
+    /// types).
     template <class F>
     auto FromMethod(F make) {
         using I = typename std::invoke_result_t<F, Container&>::element_type;
@@ -165,7 +168,9 @@ private:
         b.impl = typeid(Impl);
         b.factory = nullptr;
         size_t i = 0;
-        ((b.contracts[i++].cast = [](void* p) -> void* { return static_cast<Contracts*>(static_cast<Impl*>(p)); }),
+        ((b.contracts[i++].cast = [](void* p) -> void* {
+             return static_cast<Contracts*>(static_cast<Impl*>(p));
+         }),
          ...);
         if constexpr (std::is_base_of_v<Injectable, Impl>)
             b.asInjectable = [](void* p) { return static_cast<Injectable*>(static_cast<Impl*>(p)); };
@@ -212,7 +217,8 @@ public:
     Binder<First, First, Rest...> Bind() {
         detail::Binding& b = NewBinding({typeid(First), typeid(Rest)...});
         Binder<First, First, Rest...> binder(*this, b);
-        if constexpr ((std::is_convertible_v<First*, Rest*> && ...)) Binder<First, First, Rest...>::UseImpl(b);
+        if constexpr ((std::is_convertible_v<First*, Rest*> && ...))
+            Binder<First, First, Rest...>::UseImpl(b);
         return binder;
     }
     /// Runs an installer's bindings now.
@@ -287,8 +293,8 @@ private:
     bool _started = false;
     std::vector<std::unique_ptr<detail::Binding>> _bindings;
     std::unordered_multimap<std::type_index, std::pair<detail::Binding*, size_t>> _index;
-    std::vector<detail::Binding*> _built;        ///< owned objects in order of building, destroyed in reverse
-    std::vector<std::type_index> _buildPath;     ///< root only: objects being built or injected, outermost first
+    std::vector<detail::Binding*> _built;     ///< owned objects in order of building, destroyed in reverse
+    std::vector<std::type_index> _buildPath;  ///< root only: objects being built or injected, outermost first
 };
 
 template <class Impl, class... Contracts>

@@ -15,7 +15,8 @@ public:
     Injector(const Injector&) = delete;
     Injector& operator=(const Injector&) = delete;
 
-    /// Fills `field` with the object bound to T (under `id` when given); throws DiError when nothing is bound.
+    /// Fills `field` with the object bound to T (under `id` when given); throws DiError when nothing is
+    /// bound.
     template <class T>
     void Get(T*& field, std::string_view id = {}) {
         field = static_cast<T*>(Lookup(typeid(T), id, false));
@@ -32,7 +33,8 @@ public:
 
 private:
     friend class Container;
-    Injector(Container& container, std::type_index requester) : _container(container), _requester(requester) {}
+    Injector(Container& container, std::type_index requester)
+        : _container(container), _requester(requester) {}
     void* Lookup(std::type_index type, std::string_view id, bool optional);
 
     Container& _container;

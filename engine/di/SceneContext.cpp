@@ -30,7 +30,8 @@ void SceneContext::Install() {
     _installed = true;
     for (Installer* installer : _installers) _container.Install(*installer);
     std::vector<Installer*> sceneInstallers;
-    for (GameObject* root : _scene->GetRootGameObjects()) root->GetComponentsInChildren(sceneInstallers, true);
+    for (GameObject* root : _scene->GetRootGameObjects())
+        root->GetComponentsInChildren(sceneInstallers, true);
     for (Installer* installer : sceneInstallers) _container.Install(*installer);
     _container.Start();
 }

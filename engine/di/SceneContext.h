@@ -14,11 +14,12 @@ class World;
 
 /// Attach one to a scene before its objects are finished (SceneLoader's built hook is the place for loaded
 /// scenes). The first object tree the world finishes in the scene triggers installation: the installers
-/// added here run in order, then every Installer component of the scene's objects (hierarchy order, inactive ones too), then the container
-/// starts; after that each finished tree (a template placed in the scene, say) is injected before its
-/// components wake. This relies on loaders building all of a scene's roots before finishing the first.
-/// Lifetime: unload the scene first (its components may still talk to services in OnDestroy), then destroy
-/// the context (before the world itself); the project container must outlive every scene context.
+/// added here run in order, then every Installer component of the scene's objects (hierarchy order, inactive
+/// ones too), then the container starts; after that each finished tree (a template placed in the scene, say)
+/// is injected before its components wake. This relies on loaders building all of a scene's roots before
+/// finishing the first. Lifetime: unload the scene first (its components may still talk to services in
+/// OnDestroy), then destroy the context (before the world itself); the project container must outlive every
+/// scene context.
 class SceneContext {
 public:
     /// A context for `scene` whose container falls back to `project` (may be null in tests).

@@ -11,10 +11,14 @@ namespace Engine {
 std::string DemangledName(const char* mangled);
 
 /// The readable name of a type.
-inline std::string DemangledName(const std::type_info& type) { return DemangledName(type.name()); }
+inline std::string DemangledName(const std::type_info& type) {
+    return DemangledName(type.name());
+}
 
 /// The readable name of a type index.
-inline std::string DemangledName(std::type_index type) { return DemangledName(type.name()); }
+inline std::string DemangledName(std::type_index type) {
+    return DemangledName(type.name());
+}
 
 /// The readable name of T.
 template <class T>

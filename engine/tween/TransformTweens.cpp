@@ -24,8 +24,8 @@ Tween Bound(TweenManager& tweens, Transform& transform, const decltype(std::decl
     return t.SetTarget(&transform).SetLink(transform.GetGameObject());
 }
 
-Tween Rotation(TweenManager& tweens, Transform& transform, const glm::vec3& end, float duration, RotateMode mode,
-               bool local) {
+Tween Rotation(TweenManager& tweens, Transform& transform, const glm::vec3& end, float duration,
+               RotateMode mode, bool local) {
     Ref<GameObject> object(&transform.GetGameObject());
     Tween t = tweens.Rotate(
         [object, local] {
@@ -91,7 +91,8 @@ Tween ScaleAxis(TweenManager& tweens, Transform& transform, Axis axis, float end
         });
 }
 
-Tween Rotate(TweenManager& tweens, Transform& transform, const glm::vec3& end, float duration, RotateMode mode) {
+Tween Rotate(TweenManager& tweens, Transform& transform, const glm::vec3& end, float duration,
+             RotateMode mode) {
     return Rotation(tweens, transform, end, duration, mode, false);
 }
 

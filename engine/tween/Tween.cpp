@@ -19,7 +19,8 @@ detail::TweenCore* TweenHandle::Core() const {
 detail::TweenCore* TweenHandle::Controllable(const char* command) const {
     detail::TweenCore* t = Core();
     if (t && t->parent) {
-        Log::Warning(std::string("Tween ") + command + ": the tween belongs to a sequence; control the sequence");
+        Log::Warning(std::string("Tween ") + command +
+                     ": the tween belongs to a sequence; control the sequence");
         return nullptr;
     }
     return t;
@@ -107,8 +108,9 @@ void TweenHandle::DoSetLink(const Object& object) {
     if (auto* t = Core()) t->linkId = object.GetInstanceID();
 }
 
-void TweenHandle::DoSetCallback(detail::Callback detail::TweenCore::* which, std::function<void()> fn) {
-    if (auto* t = Core()) t->*which = fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr;
+void TweenHandle::DoSetCallback(detail::Callback detail::TweenCore::*which, std::function<void()> fn) {
+    if (auto* t = Core())
+        t->*which = fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr;
 }
 
 void TweenHandle::DoPlay() {
@@ -127,9 +129,10 @@ void TweenHandle::DoChange(const char* command, const void* start, const void* e
     detail::BusyScope busy(registry);  // the getter read by a snap is game code
     const bool ok = (!start || t->ChangeStart(start, type)) && (!end || t->ChangeEnd(end, type, snapStart));
     if (!ok) {
-        Log::Error(std::string("Tween ") + command + ": " +
-                   (t->IsSequence() ? "a sequence has no values" : "the value type does not match the tween's") +
-                   (t->id.empty() ? "" : " (tween \"" + t->id + "\")"));
+        Log::Error(
+            std::string("Tween ") + command + ": " +
+            (t->IsSequence() ? "a sequence has no values" : "the value type does not match the tween's") +
+            (t->id.empty() ? "" : " (tween \"" + t->id + "\")"));
         return;
     }
     if (duration >= 0.0f) t->duration = duration;
@@ -182,7 +185,9 @@ void TweenControls<Self>::Kill(bool complete) {
 template class TweenControls<Tween>;
 template class TweenControls<Sequence>;
 
-Tween::Tween(const Sequence& sequence) { static_cast<TweenHandle&>(*this) = sequence; }
+Tween::Tween(const Sequence& sequence) {
+    static_cast<TweenHandle&>(*this) = sequence;
+}
 
 // ---------------------------------------------------------------- sequence
 
@@ -190,7 +195,8 @@ detail::SequenceCore* Sequence::Editable(const char* command) const {
     auto* t = static_cast<detail::SequenceCore*>(Core());
     if (!t) return nullptr;
     if (t->startupDone || t->position > 0.0) {
-        Log::Error(std::string("Sequence ") + command + ": the sequence already started; build it before it plays");
+        Log::Error(std::string("Sequence ") + command +
+                   ": the sequence already started; build it before it plays");
         return nullptr;
     }
     return t;

@@ -59,11 +59,11 @@ protected:
     void DoSetTarget(const void* target);
     void DoSetId(std::string id);
     void DoSetLink(const Object& object);
-    void DoSetCallback(detail::Callback detail::TweenCore::* which, std::function<void()> fn);
+    void DoSetCallback(detail::Callback detail::TweenCore::*which, std::function<void()> fn);
     void DoPlay();
     void DoPause();
-    void DoChange(const char* command, const void* start, const void* end, std::type_index type, float duration,
-                  bool snapStart);
+    void DoChange(const char* command, const void* start, const void* end, std::type_index type,
+                  float duration, bool snapStart);
 
     std::weak_ptr<detail::TweenRegistry> _registry;
     uint32_t _slot = 0;
@@ -94,15 +94,21 @@ public:
     /// Kills the tween (without OnComplete) once `object` is destroyed.
     Self& SetLink(const Object& object) { return DoSetLink(object), Me(); }
     /// Runs when playback begins (after the delay), again after each Restart.
-    Self& OnStart(std::function<void()> fn) { return DoSetCallback(&detail::TweenCore::onStart, std::move(fn)), Me(); }
+    Self& OnStart(std::function<void()> fn) {
+        return DoSetCallback(&detail::TweenCore::onStart, std::move(fn)), Me();
+    }
     /// Runs every time the tween advances, after the values are written.
-    Self& OnUpdate(std::function<void()> fn) { return DoSetCallback(&detail::TweenCore::onUpdate, std::move(fn)), Me(); }
+    Self& OnUpdate(std::function<void()> fn) {
+        return DoSetCallback(&detail::TweenCore::onUpdate, std::move(fn)), Me();
+    }
     /// Runs when the last loop ends (never for endless loops).
     Self& OnComplete(std::function<void()> fn) {
         return DoSetCallback(&detail::TweenCore::onComplete, std::move(fn)), Me();
     }
     /// Runs when the tween is killed, also by auto-kill after completing.
-    Self& OnKill(std::function<void()> fn) { return DoSetCallback(&detail::TweenCore::onKill, std::move(fn)), Me(); }
+    Self& OnKill(std::function<void()> fn) {
+        return DoSetCallback(&detail::TweenCore::onKill, std::move(fn)), Me();
+    }
 
     /// Resumes (or starts) playback; a complete tween needs Restart instead.
     Self& Play() { return DoPlay(), Me(); }
@@ -112,7 +118,8 @@ public:
     void Restart(bool includeDelay = true);
     /// Back to the start values and paused.
     void Rewind();
-    /// Jumps to the end and fires OnComplete (inner sequence callbacks only when asked); endless ones ignore it.
+    /// Jumps to the end and fires OnComplete (inner sequence callbacks only when asked); endless ones ignore
+    /// it.
     void Complete(bool withCallbacks = false);
     /// Moves to `seconds` (over all loops) without callbacks; keeps playing when `andPlay`.
     void Goto(float seconds, bool andPlay = false);
@@ -160,7 +167,8 @@ private:
     Tween& Change(const char* command, const T* start, const T* end, float duration, bool snapStart) {
         if constexpr (std::is_arithmetic_v<T>) {
             // Numbers travel as double so an int literal retargets a float tween.
-            const double s = start ? static_cast<double>(*start) : 0.0, e = end ? static_cast<double>(*end) : 0.0;
+            const double s = start ? static_cast<double>(*start) : 0.0,
+                         e = end ? static_cast<double>(*end) : 0.0;
             DoChange(command, start ? &s : nullptr, end ? &e : nullptr, typeid(double), duration, snapStart);
         } else {
             DoChange(command, start, end, typeid(T), duration, snapStart);

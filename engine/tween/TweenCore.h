@@ -85,7 +85,9 @@ public:
     /// Replaces the start value; false when `type` is not the tween's value type.
     virtual bool ChangeStart(const void* /*value*/, std::type_index /*type*/) { return false; }
     /// Replaces the end value (re-reading the start when `snapStart`); false on a type mismatch.
-    virtual bool ChangeEnd(const void* /*value*/, std::type_index /*type*/, bool /*snapStart*/) { return false; }
+    virtual bool ChangeEnd(const void* /*value*/, std::type_index /*type*/, bool /*snapStart*/) {
+        return false;
+    }
     /// Kills owned children.
     virtual void KillChildren() {}
     /// True for sequences.
@@ -110,18 +112,18 @@ public:
     Callback onKill;                              ///< killed
 
     // state
-    bool playing = true;               ///< advances with time
-    bool killed = false;               ///< dead, freed when the registry is idle
-    bool complete = false;             ///< at its end
-    bool started = false;              ///< OnStart fired in this run
-    bool startupDone = false;          ///< start values read
-    double delayLeft = 0.0;            ///< delay still to wait
-    double position = 0.0;             ///< playhead over all loops
-    uint32_t epoch = 0;                ///< bumped by every jump, restart, retarget and kill
-    TweenCore* parent = nullptr;       ///< owning sequence
-    TweenRegistry* registry = nullptr; ///< owner
-    uint32_t slot = 0;                 ///< registry slot
-    uint32_t generation = 0;           ///< registry slot generation
+    bool playing = true;                ///< advances with time
+    bool killed = false;                ///< dead, freed when the registry is idle
+    bool complete = false;              ///< at its end
+    bool started = false;               ///< OnStart fired in this run
+    bool startupDone = false;           ///< start values read
+    double delayLeft = 0.0;             ///< delay still to wait
+    double position = 0.0;              ///< playhead over all loops
+    uint32_t epoch = 0;                 ///< bumped by every jump, restart, retarget and kill
+    TweenCore* parent = nullptr;        ///< owning sequence
+    TweenRegistry* registry = nullptr;  ///< owner
+    uint32_t slot = 0;                  ///< registry slot
+    uint32_t generation = 0;            ///< registry slot generation
 
 private:
     void Begin(bool events);
@@ -280,7 +282,9 @@ private:
 class BusyScope {
 public:
     /// Marks `registry` busy.
-    explicit BusyScope(std::shared_ptr<TweenRegistry> registry) : _registry(std::move(registry)) { ++_registry->busy; }
+    explicit BusyScope(std::shared_ptr<TweenRegistry> registry) : _registry(std::move(registry)) {
+        ++_registry->busy;
+    }
     ~BusyScope() {
         if (--_registry->busy == 0) _registry->Collect();
     }

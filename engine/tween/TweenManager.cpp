@@ -59,7 +59,9 @@ void TweenManager::Tick(float scaledDeltaTime, float unscaledDeltaTime) {
     }
 }
 
-void TweenManager::AfterUpdate(World&, const Time& time) { Tick(time.deltaTime, time.unscaledDeltaTime); }
+void TweenManager::AfterUpdate(World&, const Time& time) {
+    Tick(time.deltaTime, time.unscaledDeltaTime);
+}
 
 template <class Match, class Action>
 int TweenManager::ForEach(Match&& match, Action&& action) {
@@ -122,8 +124,9 @@ bool TweenManager::IsTweening(const void* target, std::string_view id) const {
 }
 
 int TweenManager::Count() const {
-    return static_cast<int>(std::count_if(_registry->roots.begin(), _registry->roots.end(),
-                                          [](const detail::TweenCore* t) { return !t->killed && !t->parent; }));
+    return static_cast<int>(
+        std::count_if(_registry->roots.begin(), _registry->roots.end(),
+                      [](const detail::TweenCore* t) { return !t->killed && !t->parent; }));
 }
 
 }  // namespace Engine

@@ -37,7 +37,8 @@ public:
     /// Tweens what `getter` reads to `end` over `duration` seconds, writing through `setter`. The start is
     /// read when the tween first plays. Value types: float, int, glm::vec2/3/4 (colours), glm::quat.
     template <class Getter, class Setter>
-    Tween To(Getter getter, Setter setter, const std::decay_t<std::invoke_result_t<Getter&>>& end, float duration) {
+    Tween To(Getter getter, Setter setter, const std::decay_t<std::invoke_result_t<Getter&>>& end,
+             float duration) {
         using T = std::decay_t<std::invoke_result_t<Getter&>>;
         auto tween = std::make_unique<detail::ValueTween<T>>(std::move(getter), std::move(setter), end);
         return Tween(_registry, Add(std::move(tween), duration));
@@ -48,7 +49,8 @@ public:
                  const glm::vec3& endEuler, float duration, RotateMode mode = RotateMode::Fast);
     /// An empty sequence, to be filled before it first plays.
     Sequence NewSequence();
-    /// Calls `fn` after `seconds` (game time unless SetUpdate(true)); kill it by handle, target or id to cancel.
+    /// Calls `fn` after `seconds` (game time unless SetUpdate(true)); kill it by handle, target or id to
+    /// cancel.
     Tween DelayedCall(float seconds, std::function<void()> fn);
 
     /// Advances every playing tween by its clock's delta.

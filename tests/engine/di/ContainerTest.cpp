@@ -26,7 +26,8 @@ struct Logged : Injectable {
     }
     void Inject() override {
         std::string state;
-        if constexpr (!std::is_void_v<Dep>) state = dep ? (dep->IsInjected() ? " (dep ready)" : " (dep set)") : " (dep null)";
+        if constexpr (!std::is_void_v<Dep>)
+            state = dep ? (dep->IsInjected() ? " (dep ready)" : " (dep set)") : " (dep null)";
         g_log.push_back(name + " injected" + state);
     }
     std::string name;
@@ -60,9 +61,9 @@ TEST_F(ContainerTest, EagerSinglesBuildAtStartInBindingOrderAndLazyOnesOnFirstUs
         c.Bind<Storage>().AsSingle().NonLazy();
         EXPECT_TRUE(g_log.empty()) << "nothing is built before Start";
         c.Start();
-        EXPECT_EQ(g_log, (std::vector<std::string>{"GameManager built", "SaveManager built", "SaveManager injected",
-                                                   "GameManager injected (dep ready)", "Storage built",
-                                                   "Storage injected"}));
+        EXPECT_EQ(g_log, (std::vector<std::string>{"GameManager built", "SaveManager built",
+                                                   "SaveManager injected", "GameManager injected (dep ready)",
+                                                   "Storage built", "Storage injected"}));
         g_log.clear();
         Analytics* a = c.Resolve<Analytics>();
         EXPECT_EQ(g_log, (std::vector<std::string>{"Analytics built", "Analytics injected (dep ready)"}));
@@ -71,8 +72,8 @@ TEST_F(ContainerTest, EagerSinglesBuildAtStartInBindingOrderAndLazyOnesOnFirstUs
         g_log.clear();
     }
     // Destroyed in reverse order of building, so nothing outlives what it was built from.
-    EXPECT_EQ(g_log, (std::vector<std::string>{"Analytics destroyed", "Storage destroyed", "SaveManager destroyed",
-                                               "GameManager destroyed"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Analytics destroyed", "Storage destroyed",
+                                               "SaveManager destroyed", "GameManager destroyed"}));
 }
 
 struct Camera {
@@ -260,7 +261,8 @@ TEST_F(ContainerTest, MissingBindingNamesTheTypeWhoAskedAndTheChain) {
         scene.Resolve<Storage>();
         FAIL() << "expected a DiError";
     } catch (const DiError& e) {
-        EXPECT_EQ(std::string(e.what()), "No binding for ditest::Storage, asked by code, in container \"Game\" > \"Project\"");
+        EXPECT_EQ(std::string(e.what()),
+                  "No binding for ditest::Storage, asked by code, in container \"Game\" > \"Project\"");
     }
 }
 
@@ -282,8 +284,9 @@ TEST_F(ContainerTest, ConstructionCyclesAreReportedInsteadOfRecursingForever) {
         c.Resolve<Chicken>();
         FAIL() << "expected a DiError";
     } catch (const DiError& e) {
-        EXPECT_STREQ(e.what(), "Circular dependency while constructing ditest::Chicken: ditest::Chicken > "
-                               "ditest::Egg > ditest::Chicken");
+        EXPECT_STREQ(e.what(),
+                     "Circular dependency while constructing ditest::Chicken: ditest::Chicken > "
+                     "ditest::Egg > ditest::Chicken");
     }
 }
 
@@ -301,10 +304,12 @@ TEST_F(ContainerTest, MisconfiguredBindingsFailAtStartOrBindTime) {
     const Case cases[] = {
         {"no source", [](Container& c) { c.Bind<SaveManager>(); }, "has no source"},
         {"abstract single", [](Container& c) { c.Bind<Abstract>().AsSingle(); }, "is abstract"},
-        {"two unnamed", [](Container& c) {
+        {"two unnamed",
+         [](Container& c) {
              c.Bind<SaveManager>().AsSingle().NonLazy();
              c.Bind<SaveManager>().AsSingle();
-         }, "Ambiguous binding: 2 bindings for ditest::SaveManager"},
+         },
+         "Ambiguous binding: 2 bindings for ditest::SaveManager"},
     };
     for (const Case& k : cases) {
         Container c("Bad");
@@ -313,7 +318,8 @@ TEST_F(ContainerTest, MisconfiguredBindingsFailAtStartOrBindTime) {
             c.Start();
             ADD_FAILURE() << k.name << ": expected a DiError";
         } catch (const DiError& e) {
-            EXPECT_NE(std::string(e.what()).find(k.expected), std::string::npos) << k.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(k.expected), std::string::npos)
+                << k.name << ": " << e.what();
         }
     }
     Container started;

@@ -43,7 +43,9 @@ struct Hud : Component, Injectable {
         in.Get(container);
     }
     void Inject() override { g_events.push_back(GetName() + " injected"); }
-    void Awake() override { g_events.push_back(GetName() + " awake, wired " + (wallet && director ? "yes" : "no")); }
+    void Awake() override {
+        g_events.push_back(GetName() + " awake, wired " + (wallet && director ? "yes" : "no"));
+    }
     void Update() override { ++updates; }
     Wallet* wallet = nullptr;
     LevelDirector* director = nullptr;
@@ -84,8 +86,9 @@ TEST_F(SceneContextTest, LoadedSceneIsInstalledFromItsComponentsAndInjectedBefor
     world.FinishBuilding(hudRoot);
     world.FinishBuilding(levelRoot);
 
-    EXPECT_EQ(g_events, (std::vector<std::string>{"LevelDirector injected", "Hud injected", "HiddenHud injected",
-                                                  "Hud awake, wired yes", "LevelDirector awake"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"LevelDirector injected", "Hud injected", "HiddenHud injected",
+                                        "Hud awake, wired yes", "LevelDirector awake"}));
     EXPECT_EQ(director.wallet, project.Resolve<Wallet>());
     EXPECT_EQ(hidden.director, &director) << "inactive objects are injected too";
     EXPECT_EQ(hidden.container, &context.GetContainer());
@@ -108,18 +111,20 @@ TEST_F(SceneContextTest, LoadedSceneFilesAndTemplatesAreInjectedBeforeTheirFirst
     project.Bind<Wallet>().AsSingle();
     project.Start();
     std::unique_ptr<SceneContext> context;
-    SceneLoader::SetBuiltHook([&](Scene& s) { context = std::make_unique<SceneContext>(world, s, &project); });
+    SceneLoader::SetBuiltHook(
+        [&](Scene& s) { context = std::make_unique<SceneContext>(world, s, &project); });
     Scene* scene = SceneLoader::Load(world, "scenes/Game");
     SceneLoader::SetBuiltHook(nullptr);
     Paths::SetAssetsDir(previousAssets);
     std::filesystem::remove_all(assets);
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"LevelDirector injected", "Hud injected", "Hud awake, wired yes",
-                                                  "LevelDirector awake"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"LevelDirector injected", "Hud injected",
+                                                  "Hud awake, wired yes", "LevelDirector awake"}));
 
     // Templates: through the scene's hook when placed in the scene, through the container anywhere.
     g_events.clear();
-    Template popup{"templates/Popup", Json::parse(R"({"name": "Popup", "components": [{"type": "DiTestHud"}]})")};
+    Template popup{"templates/Popup",
+                   Json::parse(R"({"name": "Popup", "components": [{"type": "DiTestHud"}]})")};
     InstantiateParams inScene;
     inScene.scene = scene;
     GameObject* a = Instantiate(world, popup, inScene);
@@ -129,8 +134,8 @@ TEST_F(SceneContextTest, LoadedSceneFilesAndTemplatesAreInjectedBeforeTheirFirst
     GameObject* b = context->GetContainer().Instantiate(world, popup, elsewhere);
     ASSERT_TRUE(a && b);
     world.Tick(0.016f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"Popup injected", "Popup awake, wired yes", "Banner injected",
-                                                  "Banner awake, wired yes"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Popup injected", "Popup awake, wired yes",
+                                                  "Banner injected", "Banner awake, wired yes"}));
     EXPECT_EQ(b->GetComponent<Hud>()->updates, 1);
     EXPECT_EQ(b->GetComponent<Hud>()->container, &context->GetContainer());
     world.UnloadScene(*scene);  // the scene goes before its context

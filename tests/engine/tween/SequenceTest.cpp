@@ -94,7 +94,8 @@ TEST_F(SequenceTest, LoopsReplayCallbacksEachLoopEvenWithinOneFrame) {
     restart.InsertCallback(0.0f, Note("start")).InsertCallback(0.25f, Note("quarter")).AppendInterval(1.0f);
     restart.SetLoops(3).OnComplete(Note("done"));
     tweens.Tick(5.0f, 5.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "quarter", "start", "quarter", "start", "quarter", "done"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"start", "quarter", "start", "quarter", "start", "quarter", "done"}));
 
     // Yoyo plays the children backwards on odd loops; a callback is crossed on the way there and back.
     log.clear();
@@ -117,10 +118,11 @@ TEST_F(SequenceTest, CallbacksMayKillOrRestartTheirOwnSequence) {
     Sequence killer = tweens.NewSequence();
     killer.Append(child)
         .InsertCallback(0.25f, Note("a"))
-        .InsertCallback(0.5f, [&] {
-            log.push_back("kill");
-            killer.Kill();
-        })
+        .InsertCallback(0.5f,
+                        [&] {
+                            log.push_back("kill");
+                            killer.Kill();
+                        })
         .InsertCallback(0.75f, Note("never"))
         .OnComplete(Note("never complete"))
         .OnKill(Note("killed"));
@@ -133,10 +135,11 @@ TEST_F(SequenceTest, CallbacksMayKillOrRestartTheirOwnSequence) {
     int restarts = 0;
     Sequence again = tweens.NewSequence();
     again.InsertCallback(0.0f, Note("0"))
-        .InsertCallback(0.5f, [&] {
-            log.push_back("0.5");
-            if (restarts++ == 0) again.Restart();
-        })
+        .InsertCallback(0.5f,
+                        [&] {
+                            log.push_back("0.5");
+                            if (restarts++ == 0) again.Restart();
+                        })
         .InsertCallback(1.0f, Note("1"));
     tweens.Tick(2.0f, 2.0f);  // the restart drops the rest of this frame
     EXPECT_EQ(log, (std::vector<std::string>{"0", "0.5"}));
@@ -152,8 +155,9 @@ TEST_F(SequenceTest, CompleteJumpsToTheEndWithOrWithoutInnerCallbacks) {
         s.Append(Linear(v, 3.0f, 1.0f)).InsertCallback(0.5f, Note("inner")).OnComplete(Note("complete"));
         s.Complete(withCallbacks);
         EXPECT_EQ(v, 3.0f);
-        const std::vector<std::string> expected =
-            withCallbacks ? std::vector<std::string>{"inner", "complete"} : std::vector<std::string>{"complete"};
+        const std::vector<std::string> expected = withCallbacks
+                                                      ? std::vector<std::string>{"inner", "complete"}
+                                                      : std::vector<std::string>{"complete"};
         EXPECT_EQ(log, expected);
         EXPECT_FALSE(s.IsActive());
     }

@@ -27,7 +27,9 @@ TEST_F(TransformTweensTest, TheWorldTicksItsManagerAfterUpdate) {
     parent.GetTransform().SetPosition(glm::vec3(10, 0, 0));
     transform.SetParent(&parent.GetTransform(), false);
     Tweens::Move(tweens, transform, glm::vec3(10, 4, 0), 0.5f).SetEase(Ease::Linear);
-    Tweens::ScaleAxis(tweens, transform, Axis::Z, 0.75f, 0.1f).SetLoops(2, LoopType::Yoyo).SetEase(Ease::Linear);
+    Tweens::ScaleAxis(tweens, transform, Axis::Z, 0.75f, 0.1f)
+        .SetLoops(2, LoopType::Yoyo)
+        .SetEase(Ease::Linear);
     world.Tick(0.05f);
     EXPECT_FLOAT_EQ(transform.GetLocalScale().z, 0.875f);
     EXPECT_EQ(transform.GetLocalScale().x, 1.0f) << "other axes untouched";
@@ -43,12 +45,16 @@ TEST_F(TransformTweensTest, RotationModesTurnShortOrThroughEveryDegree) {
     GameObject& reel = world.CreateGameObject("Reel");
     Tweens::LocalRotate(tweens, reel.GetTransform(), glm::vec3(0, 0, 720), 1.0f, RotateMode::FastBeyond360)
         .SetEase(Ease::Linear);
-    Tweens::LocalRotate(tweens, transform, glm::vec3(0, 0, 270), 1.0f).SetEase(Ease::Linear);  // shortest: -90
+    Tweens::LocalRotate(tweens, transform, glm::vec3(0, 0, 270), 1.0f)
+        .SetEase(Ease::Linear);  // shortest: -90
     tweens.Tick(0.25f, 0.25f);
-    EXPECT_NEAR(DegreesBetween(reel.GetTransform().GetLocalRotation(), Transform::FromEuler({0, 0, 180})), 0.0f, 0.05f);
-    EXPECT_NEAR(DegreesBetween(transform.GetLocalRotation(), Transform::FromEuler({0, 0, -22.5f})), 0.0f, 0.05f);
+    EXPECT_NEAR(DegreesBetween(reel.GetTransform().GetLocalRotation(), Transform::FromEuler({0, 0, 180})),
+                0.0f, 0.05f);
+    EXPECT_NEAR(DegreesBetween(transform.GetLocalRotation(), Transform::FromEuler({0, 0, -22.5f})), 0.0f,
+                0.05f);
     tweens.Tick(0.5f, 0.5f);
-    EXPECT_NEAR(DegreesBetween(reel.GetTransform().GetLocalRotation(), Transform::FromEuler({0, 0, 180})), 0.0f, 0.05f)
+    EXPECT_NEAR(DegreesBetween(reel.GetTransform().GetLocalRotation(), Transform::FromEuler({0, 0, 180})),
+                0.0f, 0.05f)
         << "540 degrees in";
     tweens.Tick(0.25f, 0.25f);
     EXPECT_NEAR(DegreesBetween(reel.GetTransform().GetLocalRotation(), glm::quat(1, 0, 0, 0)), 0.0f, 0.05f);
@@ -78,7 +84,9 @@ TEST_F(TransformTweensTest, IncrementalRotationKeepsTurningAndRetargetsFromTheCu
 TEST_F(TransformTweensTest, TweensDieWithTheirObjectAndStopByTransform) {
     GameObject& doomed = world.CreateGameObject("Doomed");
     bool completed = false;
-    Tween t = Tweens::LocalMove(tweens, doomed.GetTransform(), glm::vec3(5), 1.0f).OnComplete([&] { completed = true; });
+    Tween t = Tweens::LocalMove(tweens, doomed.GetTransform(), glm::vec3(5), 1.0f).OnComplete([&] {
+        completed = true;
+    });
     world.Tick(0.1f);
     world.Destroy(doomed);
     world.Tick(0.1f);  // destroyed at the end of this frame
@@ -94,7 +102,9 @@ TEST_F(TransformTweensTest, TweensDieWithTheirObjectAndStopByTransform) {
 TEST_F(TransformTweensTest, UnscaledTweensRunWhileTheGameIsFrozen) {
     world.GetTime().timeScale = 0.0f;
     GameObject& menu = world.CreateGameObject("Menu");
-    Tweens::LocalMoveAxis(tweens, menu.GetTransform(), Axis::Y, 100.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
+    Tweens::LocalMoveAxis(tweens, menu.GetTransform(), Axis::Y, 100.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
     Tweens::LocalMoveAxis(tweens, transform, Axis::Y, 100.0f, 1.0f).SetEase(Ease::Linear);
     world.Tick(0.25f);
     EXPECT_FLOAT_EQ(menu.GetTransform().GetLocalPosition().y, 25.0f);

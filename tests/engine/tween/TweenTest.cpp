@@ -48,7 +48,8 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndCustomCurvesShapeProgress) {
     float curved = 0.0f;
     // Authored over 0..2 s: stretched over the tween's own second; reaches 1 at its middle, then back to 0.
     tweens.To([&] { return curved; }, [&](float v) { curved = v; }, 10.0f, 1.0f)
-        .SetEase(AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f, 0.0f}}));
+        .SetEase(
+            AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f, 0.0f}}));
     tweens.Tick(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(curved, 10.0f);
     tweens.Tick(0.25f, 0.25f);
@@ -170,8 +171,9 @@ TEST_F(TweenTest, ValueTypesInterpolateInTheirOwnWay) {
         .SetEase(Ease::Linear);
     tweens.To([&] { return anchored; }, [&](glm::vec2 v) { anchored = v; }, glm::vec2(230, -500), 1.0f)
         .SetEase(Ease::Linear);
-    tweens.To([&] { return q; }, [&](glm::quat v) { q = v; }, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)),
-              1.0f)
+    tweens
+        .To([&] { return q; }, [&](glm::quat v) { q = v; },
+            glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)), 1.0f)
         .SetEase(Ease::Linear);
     tweens.Tick(0.5f, 0.5f);
     EXPECT_EQ(coins, 13) << "12.5 rounds to 13";
