@@ -1,0 +1,215 @@
+#include "engine/text/FontLibrary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+struct FontLibrary::FtLibrary {
+    FT_Library library = nullptr;
+    FtLibrary() { FT_Init_FreeType(&library); }
+    ~FtLibrary() {
+        if (library) FT_Done_FreeType(library);
+    }
+};
+
+FontLibrary& FontLibrary::Get() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary() : _ft(std::make_unique<FtLibrary>()) {
+    _searchPaths = {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto"};
+}
+
+FontLibrary::~FontLibrary() {
+    // Faces must close before the FreeType library does.
+    _fonts.clear();
+    _faces.clear();
+}
+
+bool FontLibrary::Configure(const fs::path& configFile, std::string* error) {
+    std::ifstream in(configFile);
+    if (!in) {
+        if (error) *error = "fonts: cannot read " + configFile.string();
+        return false;
+    }
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(in);
+        std::vector<fs::path> paths;
+        if (j.contains("searchPaths"))
+            for (const auto& p : j.at("searchPaths")) paths.emplace_back(p.get<std::string>());
+        std::map<std::string, std::vector<std::string>> fonts;
+        for (auto it = j.at("fonts").begin(); it != j.at("fonts").end(); ++it)
+            fonts[it.key()] = it.value().get<std::vector<std::string>>();
+        std::map<std::string, std::string> faces;
+        if (j.contains("faces"))
+            for (auto it = j.at("faces").begin(); it != j.at("faces").end(); ++it) faces[it.key()] = it.value().get<std::string>();
+        std::string def = fonts.empty() ? std::string() : fonts.begin()->first;
+        if (j.contains("default")) def = j.at("default").get<std::string>();
+        if (!fonts.count(def)) throw std::runtime_error("default font '" + def + "' is not defined");
+        for (const auto& [name, specs] : fonts)
+            if (specs.empty()) throw std::runtime_error("font '" + name + "' has no faces");
+        if (!paths.empty()) _searchPaths = std::move(paths);
+        _fontSpecs = std::move(fonts);
+        _faceSpecs = std::move(faces);
+        _defaultFont = def;
+    } catch (const std::exception& e) {
+        if (error) *error = "fonts: " + configFile.string() + ": " + e.what();
+        return false;
+    }
+    _fonts.clear();
+    _configured = true;
+    _initialized = false;
+    return true;
+}
+
+void FontLibrary::SetSearchPaths(std::vector<fs::path> paths) {
+    _searchPaths = std::move(paths);
+    _initialized = false;
+}
+
+std::vector<fs::path> FontLibrary::SearchPaths() const {
+    std::vector<fs::path> out;
+    if (const char* env = std::getenv("BASTION_FONT_PATH")) {
+        std::stringstream ss(env);
+        std::string dir;
+        while (std::getline(ss, dir, ':'))
+            if (!dir.empty()) out.emplace_back(dir);
+    }
+    out.insert(out.end(), _searchPaths.begin(), _searchPaths.end());
+    return out;
+}
+
+std::optional<fs::path> FontLibrary::Locate(const std::string& file) const {
+    std::error_code ec;
+    if (fs::path(file).is_absolute()) return fs::exists(file, ec) ? std::optional<fs::path>(file) : std::nullopt;
+    for (const fs::path& dir : SearchPaths())
+        if (fs::exists(dir / file, ec)) return dir / file;
+    return std::nullopt;
+}
+
+std::shared_ptr<FontFace> FontLibrary::OpenFace(const std::string& spec, std::string* error) {
+    if (auto it = _faces.find(spec); it != _faces.end()) return it->second;
+    std::string file = spec;
+    int index = 0;
+    if (size_t hash = spec.rfind('#'); hash != std::string::npos) {
+        file = spec.substr(0, hash);
+        index = std::atoi(spec.c_str() + hash + 1);
+    }
+    const std::optional<fs::path> path = Locate(file);
+    if (!path) {
+        if (error) {
+            std::string dirs;
+            for (const fs::path& d : SearchPaths()) dirs += (dirs.empty() ? "" : ", ") + d.string();
+            *error = "font file " + file + " not found in " + dirs;
+        }
+        return nullptr;
+    }
+    std::string message;
+    std::shared_ptr<FontFace> face = FontFace::Open(_ft->library, *path, index, message);
+    if (!face) {
+        if (error) *error = message;
+        return nullptr;
+    }
+    _faces[spec] = face;
+    return face;
+}
+
+std::shared_ptr<FontFace> FontLibrary::NamedFace(const std::string& name, std::string* error) {
+    auto it = _faceSpecs.find(name);
+    if (it == _faceSpecs.end()) {
+        if (error) *error = "no font face named '" + name + "'";
+        return nullptr;
+    }
+    return OpenFace(it->second, error);
+}
+
+bool FontLibrary::Initialize(std::string* error) {
+    if (_initialized) return true;
+    if (!_configured) {
+        std::string e;
+        if (!Configure(Paths::AssetsDir() / "fonts" / "fonts.json", &e)) {
+            if (error) *error = e;
+            return false;
+        }
+    }
+    std::vector<std::string> problems;
+    for (const auto& [name, specs] : _fontSpecs)
+        for (const std::string& spec : specs) {
+            std::string e;
+            if (!OpenFace(spec, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
+        }
+    for (const auto& [name, spec] : _faceSpecs) {
+        std::string e;
+        if (!OpenFace(spec, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
+    }
+    if (!problems.empty()) {
+        if (error) {
+            *error = "fonts missing (install fonts-noto-core, fonts-noto-cjk and fonts-noto-color-emoji, or set "
+                     "BASTION_FONT_PATH):";
+            for (const std::string& p : problems) *error += "\n  " + p;
+        }
+        return false;
+    }
+    _initialized = true;
+    return true;
+}
+
+std::shared_ptr<Font> FontLibrary::GetFont(const std::string& name) {
+    if (auto it = _fonts.find(name); it != _fonts.end()) return it->second;
+    auto report = [&](const std::string& message) {
+        if (std::find(_reported.begin(), _reported.end(), message) == _reported.end()) {
+            _reported.push_back(message);
+            Log::Error(message);
+        }
+        return nullptr;
+    };
+    if (!_configured) {
+        std::string e;
+        if (!Configure(Paths::AssetsDir() / "fonts" / "fonts.json", &e)) return report(e);
+    }
+    auto spec = _fontSpecs.find(name);
+    if (spec == _fontSpecs.end()) return report("fonts: no font named '" + name + "'");
+    std::vector<std::shared_ptr<FontFace>> faces;
+    for (const std::string& s : spec->second) {
+        std::string e;
+        auto face = OpenFace(s, &e);
+        if (!face) return report("fonts: font '" + name + "': " + e);
+        faces.push_back(std::move(face));
+    }
+    auto font = std::make_shared<Font>(name, std::move(faces));
+    _fonts[name] = font;
+    return font;
+}
+
+std::shared_ptr<Font> FontLibrary::DefaultFont() {
+    if (!_configured) {
+        std::string e;
+        if (!Configure(Paths::AssetsDir() / "fonts" / "fonts.json", &e)) {
+            Log::Error(e);
+            return nullptr;
+        }
+    }
+    return GetFont(_defaultFont);
+}
+
+std::vector<std::string> FontLibrary::FontNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, specs] : _fontSpecs) out.push_back(name);
+    return out;
+}
+
+}  // namespace Engine
