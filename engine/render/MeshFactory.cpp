@@ -266,12 +266,11 @@ std::shared_ptr<Mesh> MeshFactory::Terrain(glm::vec2 size, int resolution, const
             const glm::vec3 n = glm::normalize(glm::vec3((height(i - 1, j) - height(i + 1, j)) / (2 * cell.x), 1.0f,
                                                          (height(i, j - 1) - height(i, j + 1)) / (2 * cell.y)));
             AddVertex(*m, p, n, {p.x / 4.0f, p.z / 4.0f});
-            glm::vec4 c(1.0f);
-            for (size_t b = 0; b < bands.size(); ++b) {
-                if (h < bands[b].height) break;
-                const float next = b + 1 < bands.size() ? bands[b + 1].height : 1e9f;
-                const float blend = std::clamp((h - bands[b].height) / std::max((next - bands[b].height) * 0.35f, 1e-3f), 0.0f, 1.0f);
-                c = b == 0 ? bands[b].color : glm::mix(c, bands[b].color, blend);
+            // Each band takes over around its start height, blended over a fifth of the band below it.
+            glm::vec4 c = bands.empty() ? glm::vec4(1.0f) : bands[0].color;
+            for (size_t b = 1; b < bands.size(); ++b) {
+                const float w = std::max((bands[b].height - bands[b - 1].height) * 0.1f, 1e-3f);
+                c = glm::mix(c, bands[b].color, std::clamp((h - (bands[b].height - w)) / (2 * w), 0.0f, 1.0f));
             }
             // Steep slopes read as rock: darken them a little.
             c = glm::vec4(glm::vec3(c) * (0.75f + 0.25f * n.y), c.a);

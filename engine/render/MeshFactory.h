@@ -14,7 +14,7 @@ namespace Engine {
 
 class Mesh;
 
-/// Height colour band for terrain: vertices at or above `height` take `color` (blended over `blend` units).
+/// Height colour band for terrain: vertices at or above `height` take `color` (edges blend softly).
 struct HeightBand {
     float height;     ///< lowest height of the band
     glm::vec4 color;  ///< band colour
