@@ -74,6 +74,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend struct PhysicsReflection;  // declares the authored fields (PhysicsReflection.cpp)
     friend class Rigidbody;
 
     /// Recomputes the scaled size from the object's lossy scale; true when it changed.

@@ -117,6 +117,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct PhysicsReflection;  // declares the authored fields (PhysicsReflection.cpp)
     friend class Collider;
     friend class Joint;
 
