@@ -1,0 +1,11 @@
+#include "shooting/Trajectory.h"
+
+namespace Corvane {
+
+glm::vec3 Trajectory::HitPosition() const {
+    if (positionCount <= 0 || positions.empty()) return glm::vec3(0.0f);
+    const size_t last = static_cast<size_t>(positionCount) - 1;
+    return positions[last < positions.size() ? last : positions.size() - 1];
+}
+
+}  // namespace Corvane
