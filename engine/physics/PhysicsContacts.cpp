@@ -228,14 +228,18 @@ PhysicsWorld::Party PhysicsWorld::FromCollider(Collider& c) const {
 
 void PhysicsWorld::Deliver(const Event& e, const Party& self, const Party& other, bool selfIsA) {
     if (!self.collider || !self.object || !self.object->ActiveInHierarchy()) return;
-    // Recipients: the collider's object and, when different, its body's object; snapshot them first.
-    std::vector<Component*> recipients;
-    for (const auto& comp : self.object->GetComponents()) recipients.push_back(comp.get());
+    // Recipients: the collider's object and, when different, its body's object; snapshot them first
+    // (ids too: a callback may destroy any of them).
+    struct Recipient {
+        Component* component;
+        int id;
+    };
+    std::vector<Recipient> recipients;
+    recipients.reserve(8);
+    for (const auto& comp : self.object->GetComponents()) recipients.push_back({comp.get(), comp->GetInstanceID()});
     if (self.body && &self.body->GetGameObject() != self.object)
-        for (const auto& comp : self.body->GetGameObject().GetComponents()) recipients.push_back(comp.get());
-    std::vector<int> ids;
-    ids.reserve(recipients.size());
-    for (Component* r : recipients) ids.push_back(r->GetInstanceID());
+        for (const auto& comp : self.body->GetGameObject().GetComponents())
+            recipients.push_back({comp.get(), comp->GetInstanceID()});
 
     Collision collision;
     std::vector<ContactPoint> flipped;
@@ -264,11 +268,11 @@ void PhysicsWorld::Deliver(const Event& e, const Party& self, const Party& other
         }
     }
     Collider* otherCollider = selfIsA ? e.b : e.a;
-    for (size_t i = 0; i < recipients.size(); ++i) {
-        Object* live = Object::FindById(ids[i]);
-        if (live != recipients[i] || !recipients[i]->IsAlive() || !recipients[i]->IsActiveAndEnabled()) continue;
+    for (const Recipient& rec : recipients) {
+        if (Object::FindById(rec.id) != rec.component || !rec.component->IsAlive() || !rec.component->IsActiveAndEnabled())
+            continue;
         if (!self.object->ActiveInHierarchy()) return;
-        Component& r = *recipients[i];
+        Component& r = *rec.component;
         if (e.trigger) {
             if (e.begin)
                 r.OnTriggerEnter(*otherCollider);

@@ -45,11 +45,18 @@ void FillHit(RaycastHit& hit, Collider& c, const glm::vec3& origin, const glm::v
 }  // namespace
 
 detail::Obb PhysicsWorld::WorldObb(const Collider& c) {
-    const btTransform t = c._owner->object->getWorldTransform() * ToBt(c._localPosition, c._localRotation);
+    const btTransform& object = c._owner->object->getWorldTransform();
     detail::Obb box;
-    box.center = ToGlm(t.getOrigin());
-    box.axes = glm::mat3_cast(ToGlm(t.getRotation()));
     box.half = c._halfExtents;
+    btMatrix3x3 basis = object.getBasis();
+    btVector3 origin = object.getOrigin();
+    if (c._localPosition != glm::vec3(0.0f) || c._localRotation != glm::quat(1, 0, 0, 0)) {
+        const btTransform t = object * ToBt(c._localPosition, c._localRotation);
+        basis = t.getBasis();
+        origin = t.getOrigin();
+    }
+    box.center = ToGlm(origin);
+    for (int col = 0; col < 3; ++col) box.axes[col] = glm::vec3(basis[0][col], basis[1][col], basis[2][col]);
     return box;
 }
 
