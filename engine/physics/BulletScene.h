@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 namespace Engine::detail {
 
@@ -52,6 +53,7 @@ struct BulletScene {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btAlignedObjectArray<const btDbvtNode*> queryStack;  ///< reused by overlap queries (no allocation)
 };
 
 }  // namespace Engine::detail

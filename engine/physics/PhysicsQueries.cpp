@@ -158,7 +158,7 @@ int PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::v
 }
 
 // Broadphase candidates tested exactly against our own shapes: no Bullet algorithms, no allocation.
-struct PhysicsWorld::OverlapCallback final : btBroadphaseAabbCallback {
+struct PhysicsWorld::OverlapCallback final : btDbvt::ICollide {
     const PhysicsWorld* physics;
     LayerMask mask;
     QueryTriggerInteraction triggers;
@@ -186,14 +186,19 @@ struct PhysicsWorld::OverlapCallback final : btBroadphaseAabbCallback {
         if (!physics->QueryAccepts(*c, mask, triggers) || !Touches(*c)) return;
         results[static_cast<size_t>(count++)] = c;
     }
-    bool process(const btBroadphaseProxy* proxy) override {
-        const PhysicsObject* r = RecordOf(proxy);
-        if (!r || r->noColliders) return true;
+    void Process(const btDbvtNode* leaf) override {
+        const PhysicsObject* r = RecordOf(static_cast<const btBroadphaseProxy*>(leaf->data));
+        if (!r || r->noColliders) return;
         if (r->children.empty())
             Offer(r->single);
         else
             for (Collider* c : r->children) Offer(c);
-        return count < static_cast<int>(results.size());
+    }
+    // Both broadphase trees (moving and resting proxies), walked without allocating.
+    void Run(detail::BulletScene& scene, const glm::vec3& min, const glm::vec3& max) {
+        const btDbvtVolume volume = btDbvtVolume::FromMM(ToBt(min), ToBt(max));
+        for (btDbvt& tree : scene.broadphase.m_sets)
+            if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, scene.queryStack, *this);
     }
 };
 
@@ -208,7 +213,7 @@ int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::span
     cb.results = results;
     cb.center = center;
     cb.radius = radius;
-    _scene->broadphase.aabbTest(ToBt(center - glm::vec3(radius)), ToBt(center + glm::vec3(radius)), cb);
+    cb.Run(*_scene, center - glm::vec3(radius), center + glm::vec3(radius));
     return cb.count;
 }
 
@@ -240,7 +245,7 @@ int PhysicsWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExten
     cb.box.half = glm::abs(halfExtents);
     glm::vec3 reach(0.0f);
     for (int i = 0; i < 3; ++i) reach += glm::abs(cb.box.axes[i]) * cb.box.half[i];
-    _scene->broadphase.aabbTest(ToBt(center - reach), ToBt(center + reach), cb);
+    cb.Run(*_scene, center - reach, center + reach);
     return cb.count;
 }
 
