@@ -32,6 +32,7 @@ void Mesh::Apply() {
         }
         _bounds = Bounds::FromMinMax(lo, hi);
     }
+    ++_version;
     _dirty = true;
 }
 

@@ -45,6 +45,8 @@ public:
     void RecalculateNormals();
     /// Bounds in mesh space (from the last Apply).
     const Bounds& GetBounds() const { return _bounds; }
+    /// Changes on every Apply (renderers re-derive their world bounds).
+    uint32_t Version() const { return _version; }
     /// Triangle count.
     size_t TriangleCount() const { return indices.size() / 3; }
     /// Appends another mesh's geometry, moved by `offset` (used to weld simple compound shapes).
@@ -56,6 +58,7 @@ public:
 
 private:
     Bounds _bounds;
+    uint32_t _version = 0;
     GLuint _vao = 0;
     GLuint _vbo = 0;
     GLuint _ibo = 0;

@@ -41,10 +41,12 @@ const glm::mat4& MeshRenderer::LocalToWorld() const { return GetTransform().GetL
 
 const Bounds& MeshRenderer::GetBounds() const {
     const uint64_t version = GetTransform().Version();
-    if (version != _boundsVersion || _boundsMesh != mesh.get()) {
+    const uint32_t meshVersion = mesh ? mesh->Version() : 0;
+    if (version != _boundsVersion || _boundsMesh != mesh.get() || _boundsMeshVersion != meshVersion) {
         _bounds = mesh ? mesh->GetBounds().Transformed(LocalToWorld()) : Bounds{GetTransform().GetPosition(), {}};
         _boundsVersion = version;
         _boundsMesh = mesh.get();
+        _boundsMeshVersion = meshVersion;
     }
     return _bounds;
 }

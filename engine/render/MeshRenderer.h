@@ -69,6 +69,7 @@ private:
     mutable Bounds _bounds;
     mutable uint64_t _boundsVersion = 0;
     mutable const Mesh* _boundsMesh = nullptr;
+    mutable uint32_t _boundsMeshVersion = 0;
     int _slot = -1;
 };
 

@@ -397,6 +397,7 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Render(World& world) {
+    if (!HasGLContext()) return;  // the window went away before the world stopped ticking
     const auto start = std::chrono::steady_clock::now();
     _stats = RenderStats{};
     _impl->stats = &_stats;
