@@ -8,6 +8,7 @@ namespace Engine {
 /// A box of `size` around `center`, aligned with the object's axes.
 class BoxCollider final : public Collider {
 public:
+    /// A unit box.
     BoxCollider() : Collider(ShapeType::Box) {}
     /// Full size of the box in local units.
     const glm::vec3& GetSize() const { return _size; }

@@ -48,11 +48,11 @@ public:
 
 /// Owns the Bullet configuration, broadphase, solver and world of one PhysicsWorld.
 struct BulletScene {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btDefaultCollisionConfiguration configuration;                              ///< collision algorithms
+    btCollisionDispatcher dispatcher{&configuration};                           ///< narrowphase and manifolds
+    btDbvtBroadphase broadphase;                                                ///< pair finding
+    btSequentialImpulseConstraintSolver solver;                                 ///< contact and joint solver
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};     ///< the simulated world
     btAlignedObjectArray<const btDbvtNode*> queryStack;  ///< reused by overlap queries (no allocation)
 };
 

@@ -19,8 +19,9 @@ enum class Motion : uint8_t { Static, Kinematic, Dynamic };
 
 /// Back-link from a Bullet collision object to the components it stands for.
 struct PhysicsObject {
+    /// What the Bullet object is: a body, a static collider, or a trigger (static or riding on a body).
     enum class Kind : uint8_t { Body, Static, Trigger };
-    Kind kind = Kind::Static;
+    Kind kind = Kind::Static;            ///< what this object is
     bool noColliders = false;            ///< a body whose solid colliders are all off: collides with nothing
     Rigidbody* body = nullptr;           ///< Body: the owner; Trigger: the body it rides on (or null)
     Collider* single = nullptr;          ///< the only collider (static, trigger, or a body's direct shape)

@@ -29,6 +29,7 @@ class PhysicsWorld;
 /// per step; switching between kinematic and dynamic is cheap and may be done for thousands of bodies.
 class Rigidbody final : public Component, public TransformObserver {
 public:
+    /// A dynamic body of mass 1 with gravity.
     Rigidbody();
     ~Rigidbody() override;
 

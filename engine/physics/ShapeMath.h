@@ -9,9 +9,9 @@ namespace Engine::detail {
 
 /// An oriented box: centre, rotation (columns are its axes) and half size.
 struct Obb {
-    glm::vec3 center{0.0f};
-    glm::mat3 axes{1.0f};
-    glm::vec3 half{0.5f};
+    glm::vec3 center{0.0f};  ///< world centre
+    glm::mat3 axes{1.0f};    ///< world axes as columns
+    glm::vec3 half{0.5f};    ///< half size along the axes
 };
 
 /// Point of the box nearest to `p` (p itself when inside).
