@@ -120,7 +120,9 @@ public:
     /// World to viewport (0..1, z = distance).
     glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
 
+    /// Registers with the renderer.
     void OnEnable() override;
+    /// Leaves the renderer.
     void OnDisable() override;
 
 private:

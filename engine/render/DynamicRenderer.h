@@ -63,7 +63,9 @@ public:
     /// A texture bound as "_MainTex" instead of the material's (sprites); nullptr for the material's own.
     virtual Texture* OverrideTexture() const { return nullptr; }
 
+    /// Registers with the renderer.
     void OnEnable() override;
+    /// Leaves the renderer.
     void OnDisable() override;
 
 protected:

@@ -32,7 +32,9 @@ public:
     /// First active and enabled light of `world`, or nullptr.
     static Light* Active(const World& world);
 
+    /// Registers with the renderer.
     void OnEnable() override;
+    /// Leaves the renderer.
     void OnDisable() override;
 
 private:

@@ -39,8 +39,11 @@ public:
     /// Number of points.
     int PositionCount() const { return static_cast<int>(positions.size()); }
 
+    /// Appends this renderer's camera-facing geometry.
     void BuildGeometry(const ViewInfo& view, DynamicGeometry& out) override;
+    /// World bounds of the drawn geometry.
     Bounds GetBounds() const override;
+    /// True when there is nothing to draw.
     bool IsEmpty() const override { return positions.size() < 2; }
 
 private:

@@ -58,8 +58,11 @@ public:
     /// Local-to-world matrix used for drawing.
     const glm::mat4& LocalToWorld() const;
 
+    /// Turns the authored property overrides into the property block.
     void Awake() override;
+    /// Registers with the renderer.
     void OnEnable() override;
+    /// Leaves the renderer.
     void OnDisable() override;
 
 private:

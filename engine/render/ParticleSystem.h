@@ -94,11 +94,17 @@ public:
     /// Seconds into the current cycle.
     float Time() const { return _time; }
 
+    /// Registers with the renderer and plays when playOnAwake is set.
     void OnEnable() override;
+    /// Advances the simulation by the frame's game time.
     void Update() override;
+    /// Appends this renderer's camera-facing geometry.
     void BuildGeometry(const ViewInfo& view, DynamicGeometry& out) override;
+    /// World bounds of the drawn geometry.
     Bounds GetBounds() const override;
+    /// True when there is nothing to draw.
     bool IsEmpty() const override { return _particles.empty(); }
+    /// The particle image bound instead of the material's.
     Texture* OverrideTexture() const override { return texture.get(); }
 
 private:

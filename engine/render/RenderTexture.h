@@ -33,6 +33,7 @@ public:
     /// Reads the colour texels back, rows bottom-up, RGBA8 (empty without a context).
     std::vector<uint8_t> ReadPixels();
 
+    /// The GL texture, created or refreshed when needed.
     GLuint Handle() override;
 
 private:

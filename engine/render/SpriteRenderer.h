@@ -29,8 +29,11 @@ public:
     /// Mirrors vertically.
     bool flipY = false;
 
+    /// Appends this renderer's camera-facing geometry.
     void BuildGeometry(const ViewInfo& view, DynamicGeometry& out) override;
+    /// World bounds of the drawn geometry.
     Bounds GetBounds() const override;
+    /// True when there is nothing to draw.
     bool IsEmpty() const override { return color.a <= 0.0f; }
     /// The texture this sprite binds instead of the material's.
     Texture* OverrideTexture() const override { return texture.get(); }

@@ -81,6 +81,7 @@ public:
     /// Whether mipmaps are built on upload.
     bool mipmaps = true;
 
+    /// The GL texture, created or refreshed when needed.
     GLuint Handle() override;
 
 private:

@@ -30,10 +30,15 @@ public:
     /// Number of recorded points.
     int PositionCount() const { return static_cast<int>(_points.size()); }
 
+    /// Records the object's new position and drops expired points.
     void LateUpdate() override;
+    /// Registers with the renderer and restarts the trail clock.
     void OnEnable() override;
+    /// Appends this renderer's camera-facing geometry.
     void BuildGeometry(const ViewInfo& view, DynamicGeometry& out) override;
+    /// World bounds of the drawn geometry.
     Bounds GetBounds() const override;
+    /// True when there is nothing to draw.
     bool IsEmpty() const override { return _points.empty(); }
 
 private:
