@@ -154,6 +154,7 @@ struct RenderSystem::Impl {
     GLuint dynamicVao = 0, dynamicVbo = 0, dynamicIbo = 0;
     GLuint skyVao = 0, skyVbo = 0;
     DepthTarget shadowMap;
+    DepthTarget noShadow;  // 1x1 depth texture bound when a camera has no shadows, so the sampler stays valid
     DepthTarget cameraDepth;
     std::shared_ptr<Shader> depthShader;
     std::vector<Item> items;
@@ -393,6 +394,7 @@ RenderSystem::~RenderSystem() {
     glDeleteVertexArrays(1, &d.skyVao);
     glDeleteBuffers(1, &d.skyVbo);
     d.shadowMap.Destroy();
+    d.noShadow.Destroy();
     d.cameraDepth.Destroy();
 }
 
@@ -438,7 +440,12 @@ void RenderSystem::RenderCamera(World& world, Camera& camera) {
 
     // ---- shadow map: fitted to a sphere around the visible slice, snapped to texels so it does not shimmer.
     d.shadow = glm::vec4(0.0f);
-    if (shadows) {
+    if (!shadows) {
+        d.noShadow.Ensure(1, 1, true);
+        glActiveTexture(GL_TEXTURE0 + Shader::kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, d.noShadow.texture->id);
+        glActiveTexture(GL_TEXTURE0);
+    } else {
         const float shadowFar = std::min(QualitySettings::shadowDistance, camera.farClipPlane);
         glm::vec3 corners[8];
         int n = 0;
@@ -557,6 +564,7 @@ void RenderSystem::RenderCamera(World& world, Camera& camera) {
 
     // ---- target and clear
     const GLuint framebuffer = camera.targetTexture ? camera.targetTexture->Framebuffer() : 0;
+    if (camera.targetTexture && !framebuffer) return;  // the target could not be made (logged): draw nothing
     const GLint vx = static_cast<GLint>(pixelRect.x), vy = static_cast<GLint>(pixelRect.y);
     const GLsizei vw = static_cast<GLsizei>(pixelRect.z), vh = static_cast<GLsizei>(pixelRect.w);
 
