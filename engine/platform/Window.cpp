@@ -10,7 +10,9 @@
 namespace Engine {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
-    if (options.mode == WindowMode::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Offscreen wins over a desktop's SDL_VIDEODRIVER: screenshots must not open windows.
+    if (options.mode == WindowMode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a window after an offscreen run: back to the environment's choice
     // A phone game: keep running when the window loses focus on desktop, pause is reported instead.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
