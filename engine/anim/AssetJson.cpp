@@ -1,0 +1,20 @@
+#include "engine/anim/AssetJson.h"
+
+#include "engine/core/Paths.h"
+#include "engine/data/Files.h"
+#include "engine/data/LoadError.h"
+
+namespace Engine {
+
+Json ReadAssetJson(const std::string& assetPath) {
+    const auto file = Paths::Asset(assetPath);
+    auto text = ReadFile(file);
+    if (!text) throw LoadError(assetPath, "", "file not found (" + file.string() + ")");
+    try {
+        return Json::parse(*text);
+    } catch (const Json::parse_error& e) {
+        throw LoadError(assetPath, "", std::string("malformed JSON: ") + e.what());
+    }
+}
+
+}  // namespace Engine
