@@ -1,0 +1,90 @@
+#include "engine/ui/Label.h"
+
+#include <cstdio>
+
+#include "engine/data/Reflection.h"
+#include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteAtlas.h"
+
+BB_ENUM(Engine::TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+
+BB_REFLECT(Engine::Label) {
+    t.Base<Engine::Graphic>();
+    t.Field("text", &Engine::Label::text);
+    t.Field("font", &Engine::Label::font);
+    t.Field("fontSize", &Engine::Label::fontSize);
+    t.Field("alignment", &Engine::Label::alignment);
+    t.Field("wrap", &Engine::Label::wrap);
+    t.Field("richText", &Engine::Label::richText);
+    t.Field("lineSpacing", &Engine::Label::lineSpacing);
+    t.Field("autoSize", &Engine::Label::autoSize);
+    t.Field("fontSizeMin", &Engine::Label::fontSizeMin);
+    t.Field("spriteAtlas", &Engine::Label::spriteAtlas);
+}
+
+namespace Engine {
+
+std::shared_ptr<Font> Label::GetFont() const {
+    if (_fontOverride) return _fontOverride;
+    FontLibrary& lib = FontLibrary::Get();
+    return font.empty() ? lib.DefaultFont() : lib.GetFont(font);
+}
+
+const TextLayout& Label::Layout(glm::vec2 box, float ppu) {
+    const std::shared_ptr<Font> f = GetFont();
+    char key[256];
+    std::snprintf(key, sizeof(key), "%p/%u|%g|%g,%g|%g|%d%d%d%d|%g|%g|%g,%g,%g,%g|", static_cast<const void*>(f.get()),
+                  f ? f->Version() : 0u, fontSize, box.x, box.y, ppu, static_cast<int>(alignment), wrap, richText,
+                  autoSize, lineSpacing, fontSizeMin, color.r, color.g, color.b, color.a);
+    std::string fullKey = std::string(key) + spriteAtlas + "|" + text;
+    if (fullKey == _key) return _layout;
+    _key = std::move(fullKey);
+    _layout = TextLayout{};
+    if (!f) return _layout;
+    TextStyle style;
+    style.font = f.get();
+    style.fontSize = fontSize;
+    style.pixelsPerUnit = ppu;
+    style.color = color;
+    style.alignment = alignment;
+    style.wrap = wrap;
+    style.lineSpacing = lineSpacing;
+    style.autoSize = autoSize;
+    style.minFontSize = fontSizeMin;
+    std::shared_ptr<SpriteAtlas> atlas = spriteAtlas.empty() ? SpriteAtlas::Default() : SpriteAtlas::Load(spriteAtlas);
+    _layout = LayoutText(ParseRichText(text, richText), style, box, [&](const std::string& name) {
+        const Sprite& s = atlas ? atlas->Resolve(name) : SpriteAtlas::Placeholder();
+        InlineSprite out;
+        out.texture = s.texture;
+        out.uvMin = s.uvMin;
+        out.uvMax = s.uvMax;
+        out.aspect = s.size.y > 0 ? s.size.x / s.size.y : 1.0f;
+        out.found = !s.placeholder;
+        return out;
+    });
+    return _layout;
+}
+
+const TextLayout& Label::GetLayout() {
+    Canvas* c = GetCanvas();
+    return Layout(GetRectTransform().Size(), c ? c->PixelsPerUnit() : 1.0f);
+}
+
+glm::vec2 Label::PreferredSize() {
+    Canvas* c = GetCanvas();
+    const float ppu = c ? c->PixelsPerUnit() : 1.0f;
+    const glm::vec2 size = Layout({0.0f, 0.0f}, ppu).size;
+    Layout(GetRectTransform().Size(), ppu);  // keep the drawn layout cached
+    return size;
+}
+
+void Label::PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelsPerUnit) {
+    const TextLayout& l = Layout(rect.size, pixelsPerUnit);
+    // Layout colours include `color`; only the selectable tint is left to apply.
+    for (const TextQuad& q : l.quads)
+        mesh.AddQuad(q.texture, rect.min + q.min, rect.min + q.max, q.uvMin, q.uvMax, q.color * tint);
+}
+
+}  // namespace Engine
