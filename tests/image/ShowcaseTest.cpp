@@ -50,6 +50,7 @@ TEST(Showcase, ScreenshotIsWrittenAndShowsSkySeaAndCastle) {
     // Instancing keeps the castle's ~500 bricks in a handful of draws.
     EXPECT_LE(app.Renderer()->Stats().drawCalls, 60);
     RecordProperty("screenshot", path.string());
+    RecordProperty("stats", app.Renderer()->Stats().ToString());
 }
 
 }  // namespace
