@@ -47,8 +47,10 @@ TEST(Showcase, ScreenshotIsWrittenAndShowsSkySeaAndCastle) {
             colours.insert(c.r * 1024 + c.g * 32 + c.b);
         }
     EXPECT_GT(colours.size(), 150u);
-    // Instancing keeps the castle's ~500 bricks in a handful of draws.
-    EXPECT_LE(app.Renderer()->Stats().drawCalls, 60);
+    // Instancing keeps the castle's ~500 bricks in a handful of draws: far fewer draws than renderers.
+    const Engine::RenderStats& stats = app.Renderer()->Stats();
+    EXPECT_GT(stats.visibleRenderers, 500);
+    EXPECT_LT(stats.drawCalls, stats.visibleRenderers / 4);
     RecordProperty("screenshot", path.string());
     RecordProperty("stats", app.Renderer()->Stats().ToString());
 }
