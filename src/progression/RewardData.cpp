@@ -1,0 +1,8 @@
+#include "progression/RewardData.h"
+
+#include "engine/data/Reflection.h"
+
+using namespace Corvane;
+
+BB_REFLECT(RewardData) { t.Field("type", &RewardData::type).Field("amount", &RewardData::amount); }
+BB_REFLECT(ChestReward) { t.Field("reward", &ChestReward::reward).Field("weight", &ChestReward::weight); }

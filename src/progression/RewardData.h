@@ -1,0 +1,20 @@
+// A reward: an item type and an amount, alone or with a weight for weighted draws.
+#pragma once
+
+#include "boosters/ItemType.h"
+
+namespace Corvane {
+
+/// Coins or a count of one booster.
+struct RewardData {
+    ItemType type = ItemType::Coin;
+    int amount = 0;
+};
+
+/// A reward with its weight in a weighted draw.
+struct ChestReward {
+    RewardData reward;
+    int weight = 0;
+};
+
+}  // namespace Corvane
