@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
+#include "common/update/UpdateManager.h"
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 
@@ -51,6 +53,21 @@ void BM_EventRaise6000(benchmark::State& state) {
 }
 BENCHMARK(BM_EventRaise6000);
 
+struct Piece final : Corvane::Common::IUpdateable {
+    int calls = 0;
+    void UpdateCallback() override { ++calls; }
+};
+
+// The game's per-frame dispatcher with 6000 castle pieces subscribed.
+void BM_UpdateManager6000(benchmark::State& state) {
+    Engine::World world;
+    auto& manager = world.CreateGameObject("updates").AddComponent<Corvane::Common::UpdateManager>();
+    std::vector<Piece> pieces(kCount);
+    for (Piece& p : pieces) manager.Subscribe(&p);
+    for (auto _ : state) manager.Update();
+}
+BENCHMARK(BM_UpdateManager6000);
+
 // Headline figures measured directly, so they print as one line each.
 template <class F>
 double MicrosPerCall(F&& f, int reps) {
@@ -71,6 +88,11 @@ int main(int argc, char** argv) {
     double t = MicrosPerCall([&] { ticking.Tick(1.0f / 60.0f); }, 2000);
     std::printf("figure: idle_6000_components_frame_overhead %.3f us\n", i - e);
     std::printf("figure: ticking_6000_components_frame %.3f us\n", t - e);
+    Engine::World dispatch;
+    auto& manager = dispatch.CreateGameObject("updates").AddComponent<Corvane::Common::UpdateManager>();
+    std::vector<Piece> pieces(kCount);
+    for (Piece& p : pieces) manager.Subscribe(&p);
+    std::printf("figure: update_manager_6000_listeners %.3f us\n", MicrosPerCall([&] { manager.Update(); }, 2000));
     benchmark::Shutdown();
     return 0;
 }

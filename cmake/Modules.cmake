@@ -20,8 +20,7 @@ endfunction()
 add_library(bb_flags INTERFACE)
 target_link_options(bb_flags INTERFACE LINKER:--no-as-needed)
 target_compile_options(bb_flags INTERFACE -Wall -Wextra $<$<BOOL:${BB_WERROR}>:-Werror>)
-target_compile_definitions(bb_flags INTERFACE BB_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets"
-                                             GLM_FORCE_DEPTH_ZERO_TO_ONE=0 GLM_ENABLE_EXPERIMENTAL)
+target_compile_definitions(bb_flags INTERFACE BB_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets" GLM_ENABLE_EXPERIMENTAL)
 if(BB_SANITIZE)
     target_compile_options(bb_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                               -fno-sanitize-recover=undefined)

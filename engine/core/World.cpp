@@ -389,30 +389,27 @@ void World::DestroyComponentNow(Component& c) {
 void World::DestroyImmediate(Component& component) {
     if (!component.IsAlive()) return;
     DestroyComponentNow(component);
+    _objectsWithDeadComponents.push_back(component.GetGameObject().GetInstanceID());
 }
 
 void World::FreeDestroyed() {
-    // Components destroyed on their own leave their (live) objects here.
-    for (const auto& scene : _scenes) {
-        std::vector<GameObject*> stack;
-        for (const auto& r : scene->_roots) stack.push_back(r.get());
-        while (!stack.empty()) {
-            GameObject* o = stack.back();
-            stack.pop_back();
-            auto& comps = o->_components;
-            for (auto it = comps.begin(); it != comps.end();) {
-                if ((*it)->_destroying) {
-                    _componentGraveyard.push_back(std::move(*it));
-                    it = comps.erase(it);
-                } else {
-                    ++it;
-                }
+    // Components destroyed on their own are removed from their (still live) objects.
+    for (int id : _objectsWithDeadComponents) {
+        auto* o = dynamic_cast<GameObject*>(Object::FindById(id));
+        if (!o) continue;
+        auto& comps = o->_components;
+        for (auto it = comps.begin(); it != comps.end();) {
+            if ((*it)->_destroying) {
+                _componentGraveyard.push_back(std::move(*it));
+                it = comps.erase(it);
+            } else {
+                ++it;
             }
-            for (const auto& c : o->_children) stack.push_back(c.get());
         }
     }
-    auto purge = [&](Component* c) { return c->_destroying; };
-    std::erase_if(_pendingStarts, purge);
+    _objectsWithDeadComponents.clear();
+    if (!_componentGraveyard.empty() || !_graveyard.empty())
+        std::erase_if(_pendingStarts, [](Component* c) { return c->_destroying; });
     _componentGraveyard.clear();
     while (!_graveyard.empty()) {
         auto dead = std::move(_graveyard);

@@ -210,6 +210,7 @@ private:
     std::vector<int> _endOfFrameDestroys;
     std::vector<std::unique_ptr<GameObject>> _graveyard;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
+    std::vector<int> _objectsWithDeadComponents;
     World* _previousCurrent = nullptr;
 };
 
