@@ -16,7 +16,7 @@ BB_REFLECT(Engine::Image) {
     t.Base<Engine::Graphic>();
     t.Field("sprite", &Engine::Image::sprite);
     t.Field("atlas", &Engine::Image::atlas);
-    t.Field("type", &Engine::Image::type);
+    t.Field("imageType", &Engine::Image::type);
     t.Field("fillMethod", &Engine::Image::fillMethod);
     t.Field("fillOrigin", &Engine::Image::fillOrigin);
     t.Field("fillClockwise", &Engine::Image::fillClockwise);

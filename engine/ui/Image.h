@@ -26,7 +26,7 @@ public:
     std::string sprite;
     /// Atlas asset path ("" = the interface atlas, ui/atlas).
     std::string atlas;
-    /// How the sprite covers the rectangle.
+    /// How the sprite covers the rectangle ("imageType" in files).
     ImageType type = ImageType::Simple;
     /// Fill direction for Filled images.
     FillMethod fillMethod = FillMethod::Horizontal;
