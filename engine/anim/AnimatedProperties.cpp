@@ -28,8 +28,8 @@ bool HasReflectedType(Component& c, const std::string& typeName, const TypeInfo*
 }
 }  // namespace
 
-void AnimatedProperties::Add(std::string typeName, std::string property, std::function<bool(Component&)> matches,
-                             FloatAccessor accessor) {
+void AnimatedProperties::Add(std::string typeName, std::string property,
+                             std::function<bool(Component&)> matches, FloatAccessor accessor) {
     for (Entry& e : Entries())
         if (e.typeName == typeName && e.property == property) {
             e.matches = std::move(matches);

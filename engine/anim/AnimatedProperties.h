@@ -26,14 +26,17 @@ public:
     template <class T>
     static void Register(std::string typeName, std::string property, std::function<float(const T&)> get,
                          std::function<void(T&, float)> set) {
-        Add(std::move(typeName), std::move(property), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
+        Add(
+            std::move(typeName), std::move(property),
+            [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
             FloatAccessor{[get](Component& c) { return get(dynamic_cast<T&>(c)); },
                           [set](Component& c, float v) { set(dynamic_cast<T&>(c), v); }});
     }
     /// Type-erased Register: `matches` says whether a component is of the registered type.
     static void Add(std::string typeName, std::string property, std::function<bool(Component&)> matches,
                     FloatAccessor accessor);
-    /// Finds the first component of `object` that has `typeName`.`property`; false with `error` set when none.
+    /// Finds the first component of `object` that has `typeName`.`property`; false with `error` set when
+    /// none.
     static bool Resolve(GameObject& object, const std::string& typeName, const std::string& property,
                         Component*& component, FloatAccessor& accessor, std::string& error);
 };

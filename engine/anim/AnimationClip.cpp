@@ -36,14 +36,19 @@ ClipTrack ReadTrack(const Json& j, LoadContext& ctx) {
     {
         LoadContext::Scope s(ctx, "property");
         const std::string name = prop->get<std::string>();
-        if (name == "position") track.property = ClipProperty::Position;
-        else if (name == "rotation") track.property = ClipProperty::Rotation;
-        else if (name == "scale") track.property = ClipProperty::Scale;
-        else if (name == "active") track.property = ClipProperty::Active;
+        if (name == "position")
+            track.property = ClipProperty::Position;
+        else if (name == "rotation")
+            track.property = ClipProperty::Rotation;
+        else if (name == "scale")
+            track.property = ClipProperty::Scale;
+        else if (name == "active")
+            track.property = ClipProperty::Active;
         else {
             const size_t dot = name.rfind('.');
             if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
-                ctx.Fail("expected position, rotation, scale, active or Component.field, got \"" + name + "\"");
+                ctx.Fail("expected position, rotation, scale, active or Component.field, got \"" + name +
+                         "\"");
             track.property = ClipProperty::Float;
             track.component = name.substr(0, dot);
             track.field = name.substr(dot + 1);
@@ -75,7 +80,10 @@ ClipTrack ReadTrack(const Json& j, LoadContext& ctx) {
             if (kj.size() == 4) in = &kj[2], out = &kj[3];
         } else if (kj.is_object()) {
             CheckKeys(kj, ctx, {"time", "value", "in", "out"});
-            auto find = [&](const char* key) { auto it = kj.find(key); return it == kj.end() ? nullptr : &*it; };
+            auto find = [&](const char* key) {
+                auto it = kj.find(key);
+                return it == kj.end() ? nullptr : &*it;
+            };
             t = find("time"), v = find("value"), in = find("in"), out = find("out");
             if (!t || !v) ctx.Fail("a key needs \"time\" and \"value\"");
             if (!in != !out) ctx.Fail("give both tangents \"in\" and \"out\", or neither");

@@ -120,7 +120,8 @@ void Animator::SetBool(int id, bool value) {
 }
 void Animator::SetInteger(int id, int value) {
     Sync();
-    if (int i = Parameter(id, AnimatorParameterType::Int, "int"); i >= 0) _values[i] = static_cast<float>(value);
+    if (int i = Parameter(id, AnimatorParameterType::Int, "int"); i >= 0)
+        _values[i] = static_cast<float>(value);
 }
 void Animator::SetFloat(int id, float value) {
     Sync();
@@ -234,12 +235,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const float v = _values[c.parameter];
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v != 0.0f; break;
-            case ConditionMode::IfNot: ok = v == 0.0f; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
-            case ConditionMode::Equals: ok = v == c.threshold; break;
-            case ConditionMode::NotEqual: ok = v != c.threshold; break;
+            case ConditionMode::If:
+                ok = v != 0.0f;
+                break;
+            case ConditionMode::IfNot:
+                ok = v == 0.0f;
+                break;
+            case ConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -296,7 +309,8 @@ const AnimatorTransition* Animator::NextExitCrossing(double from, double to, dou
 
 bool Animator::Take(const AnimatorTransition& t, uint64_t serial) {
     for (const AnimatorCondition& c : t.conditions)
-        if (_active->Parameters()[c.parameter].type == AnimatorParameterType::Trigger) _values[c.parameter] = 0.0f;
+        if (_active->Parameters()[c.parameter].type == AnimatorParameterType::Trigger)
+            _values[c.parameter] = 0.0f;
     if (_entered && !Exit(serial)) return false;
     _state = t.to;
     _time = 0.0;
@@ -335,7 +349,8 @@ bool Animator::FireEvents(double from, double to, uint64_t serial) {
             if (at == from) {
                 if (!_inclusiveStart) continue;
                 // Resuming at an event's time: the ones before it at that time already fired.
-                if (_resumePass > pass || (_resumePass == pass && _resumeEvent >= static_cast<int>(i))) continue;
+                if (_resumePass > pass || (_resumePass == pass && _resumeEvent >= static_cast<int>(i)))
+                    continue;
             }
             _time = at;
             Dispatch(events[i]);
@@ -431,15 +446,27 @@ void Animator::Bind() {
                     b.object = object;
                     Transform& tr = object->GetTransform();
                     switch (track.property) {
-                        case ClipProperty::Position: b.initialVector = tr.GetLocalPosition(); b.ok = true; break;
-                        case ClipProperty::Rotation: b.initialRotation = tr.GetLocalRotation(); b.ok = true; break;
-                        case ClipProperty::Scale: b.initialVector = tr.GetLocalScale(); b.ok = true; break;
-                        case ClipProperty::Active: b.initialValue = object->ActiveSelf() ? 1.0f : 0.0f; b.ok = true; break;
+                        case ClipProperty::Position:
+                            b.initialVector = tr.GetLocalPosition();
+                            b.ok = true;
+                            break;
+                        case ClipProperty::Rotation:
+                            b.initialRotation = tr.GetLocalRotation();
+                            b.ok = true;
+                            break;
+                        case ClipProperty::Scale:
+                            b.initialVector = tr.GetLocalScale();
+                            b.ok = true;
+                            break;
+                        case ClipProperty::Active:
+                            b.initialValue = object->ActiveSelf() ? 1.0f : 0.0f;
+                            b.ok = true;
+                            break;
                         case ClipProperty::Float: {
                             Component* target = nullptr;
                             std::string error;
-                            if (AnimatedProperties::Resolve(*object, track.component, track.field, target, b.accessor,
-                                                            error)) {
+                            if (AnimatedProperties::Resolve(*object, track.component, track.field, target,
+                                                            b.accessor, error)) {
                                 b.target = target;
                                 b.initialValue = b.accessor.get(*target);
                                 b.ok = true;
@@ -463,10 +490,18 @@ void Animator::Restore() {
         if (!object) continue;
         Transform& tr = object->GetTransform();
         switch (b.property) {
-            case ClipProperty::Position: tr.SetLocalPosition(b.initialVector); break;
-            case ClipProperty::Rotation: tr.SetLocalRotation(b.initialRotation); break;
-            case ClipProperty::Scale: tr.SetLocalScale(b.initialVector); break;
-            case ClipProperty::Active: object->SetActive(b.initialValue != 0.0f); break;
+            case ClipProperty::Position:
+                tr.SetLocalPosition(b.initialVector);
+                break;
+            case ClipProperty::Rotation:
+                tr.SetLocalRotation(b.initialRotation);
+                break;
+            case ClipProperty::Scale:
+                tr.SetLocalScale(b.initialVector);
+                break;
+            case ClipProperty::Active:
+                object->SetActive(b.initialValue != 0.0f);
+                break;
             case ClipProperty::Float:
                 if (Component* c = b.target.Get()) b.accessor.set(*c, b.initialValue);
                 break;
@@ -494,13 +529,20 @@ void Animator::ApplyPose() {
         if (!object) continue;
         const ClipTrack& track = tracks[i];
         auto vec = [&] {
-            return glm::vec3(track.curves[0].Evaluate(t), track.curves[1].Evaluate(t), track.curves[2].Evaluate(t));
+            return glm::vec3(track.curves[0].Evaluate(t), track.curves[1].Evaluate(t),
+                             track.curves[2].Evaluate(t));
         };
         Transform& tr = object->GetTransform();
         switch (track.property) {
-            case ClipProperty::Position: tr.SetLocalPosition(vec()); break;
-            case ClipProperty::Rotation: tr.SetLocalRotation(Transform::FromEuler(vec())); break;
-            case ClipProperty::Scale: tr.SetLocalScale(vec()); break;
+            case ClipProperty::Position:
+                tr.SetLocalPosition(vec());
+                break;
+            case ClipProperty::Rotation:
+                tr.SetLocalRotation(Transform::FromEuler(vec()));
+                break;
+            case ClipProperty::Scale:
+                tr.SetLocalScale(vec());
+                break;
             case ClipProperty::Active: {
                 const bool active = track.curves[0].Evaluate(t) >= 0.5f;
                 if (object->ActiveSelf() != active) object->SetActive(active);

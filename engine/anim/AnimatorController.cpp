@@ -37,8 +37,9 @@ AnimatorParameterType ReadParameterType(const Json& j, LoadContext& ctx) {
 
 ConditionMode ReadMode(const Json& j, LoadContext& ctx) {
     static const std::pair<const char*, ConditionMode> modes[] = {
-        {"If", ConditionMode::If},         {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
-        {"Less", ConditionMode::Less},     {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual}};
+        {"If", ConditionMode::If},           {"IfNot", ConditionMode::IfNot},
+        {"Greater", ConditionMode::Greater}, {"Less", ConditionMode::Less},
+        {"Equals", ConditionMode::Equals},   {"NotEqual", ConditionMode::NotEqual}};
     for (const auto& [name, mode] : modes)
         if (j == name) return mode;
     ctx.Fail("expected If, IfNot, Greater, Less, Equals or NotEqual, got " + j.dump());
@@ -72,7 +73,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
             AnimatorParameter p;
             p.name = ReadName(pj, "name", ctx);
             p.hash = AnimatorHash(p.name);
-            if (c->FindParameter(p.hash) >= 0) ctx.Fail("a parameter named \"" + p.name + "\" already exists");
+            if (c->FindParameter(p.hash) >= 0)
+                ctx.Fail("a parameter named \"" + p.name + "\" already exists");
             auto type = pj.find("type");
             if (type == pj.end()) ctx.Fail("a parameter needs a \"type\"");
             {
@@ -94,7 +96,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                         if (!d->is_boolean()) ctx.Fail("expected true or false");
                         p.defaultValue = d->get<bool>() ? 1.0f : 0.0f;
                         break;
-                    case AnimatorParameterType::Trigger: ctx.Fail("triggers have no default");
+                    case AnimatorParameterType::Trigger:
+                        ctx.Fail("triggers have no default");
                 }
             }
             c->_parameters.push_back(std::move(p));
@@ -102,7 +105,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
     }
 
     auto states = json.find("states");
-    if (states == json.end() || !states->is_array() || states->empty()) ctx.Fail("needs a non-empty \"states\" array");
+    if (states == json.end() || !states->is_array() || states->empty())
+        ctx.Fail("needs a non-empty \"states\" array");
     {
         LoadContext::Scope s(ctx, "states");
         for (size_t i = 0; i < states->size(); ++i) {
@@ -171,7 +175,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
             if (auto e = tj.find("exitTime"); e != tj.end()) {
                 LoadContext::Scope es(ctx, "exitTime");
                 if (!e->is_number() || e->get<float>() < 0.0f) ctx.Fail("expected a normalized time >= 0");
-                if (t.from == AnimatorTransition::kAnyState) ctx.Fail("any-state transitions have no exit time");
+                if (t.from == AnimatorTransition::kAnyState)
+                    ctx.Fail("any-state transitions have no exit time");
                 t.hasExitTime = true;
                 t.exitTime = e->get<float>();
             }
@@ -192,14 +197,16 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                     cond.parameter = c->FindParameter(AnimatorHash(name));
                     if (cond.parameter < 0) ctx.Fail("no parameter named \"" + name + "\"");
                     const AnimatorParameterType type = c->_parameters[cond.parameter].type;
-                    const bool numeric = type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
+                    const bool numeric =
+                        type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
                     if (auto m = cj.find("mode"); m != cj.end()) {
                         LoadContext::Scope ms(ctx, "mode");
                         cond.mode = ReadMode(*m, ctx);
                     } else if (numeric) {
                         ctx.Fail("a condition on a number needs a \"mode\"");
                     }
-                    const bool modeNumeric = cond.mode != ConditionMode::If && cond.mode != ConditionMode::IfNot;
+                    const bool modeNumeric =
+                        cond.mode != ConditionMode::If && cond.mode != ConditionMode::IfNot;
                     if (numeric != modeNumeric) ctx.Fail("mode does not fit the parameter's type");
                     if (type == AnimatorParameterType::Trigger && cond.mode != ConditionMode::If)
                         ctx.Fail("a trigger condition can only be If");
@@ -208,7 +215,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                         ctx.Fail("float parameters compare with Greater or Less");
                     if (modeNumeric) {
                         auto v = cj.find("value");
-                        if (v == cj.end() || !v->is_number()) ctx.Fail("a numeric condition needs a \"value\"");
+                        if (v == cj.end() || !v->is_number())
+                            ctx.Fail("a numeric condition needs a \"value\"");
                         if (type == AnimatorParameterType::Int && !v->is_number_integer())
                             ctx.Fail("an int condition needs an integer \"value\"");
                         cond.threshold = v->get<float>();
@@ -218,7 +226,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                     t.conditions.push_back(cond);
                 }
             }
-            if (t.conditions.empty() && !t.hasExitTime) ctx.Fail("a transition needs conditions or an exit time");
+            if (t.conditions.empty() && !t.hasExitTime)
+                ctx.Fail("a transition needs conditions or an exit time");
             const int index = static_cast<int>(c->_transitions.size());
             if (t.from == AnimatorTransition::kAnyState)
                 c->_anyState.push_back(index);

@@ -107,7 +107,8 @@ struct AnimatorState {
 ///               {"name": "Empty"}],
 ///    "transitions": [{"from": "Idle", "to": "Shoot", "conditions": [{"parameter": "Shoot"}]},
 ///                    {"from": "Shoot", "to": "Idle", "exitTime": 1},
-///                    {"from": "Any", "to": "Empty", "conditions": [{"parameter": "Idle", "mode": "Equals", "value": 2}]}]}
+///                    {"from": "Any", "to": "Empty", "conditions": [{"parameter": "Idle", "mode": "Equals",
+///                    "value": 2}]}]}
 /// A state's "clip" is an asset path or an inline clip object. Parameter types: Float, Int, Bool, Trigger.
 /// Condition modes: If (default for bools and triggers), IfNot, Greater, Less, Equals, NotEqual.
 /// "defaultState" defaults to the first state. A transition needs conditions, an exit time, or both.

@@ -89,7 +89,10 @@ AnimationCurve ReadCurve(const Json& j, LoadContext& ctx) {
             v = &kj[1];
             if (kj.size() == 4) in = &kj[2], out = &kj[3];
         } else if (kj.is_object()) {
-            auto find = [&](const char* key) { auto it = kj.find(key); return it == kj.end() ? nullptr : &*it; };
+            auto find = [&](const char* key) {
+                auto it = kj.find(key);
+                return it == kj.end() ? nullptr : &*it;
+            };
             t = find("time");
             v = find("value");
             in = find("in");

@@ -10,10 +10,13 @@ std::map<std::string, StateBehaviours::Factory, std::less<>>& Factories() {
 }
 }  // namespace
 
-void StateBehaviours::Add(std::string name, Factory factory) { Factories()[std::move(name)] = std::move(factory); }
+void StateBehaviours::Add(std::string name, Factory factory) {
+    Factories()[std::move(name)] = std::move(factory);
+}
 
 std::unique_ptr<StateMachineBehaviour> StateBehaviours::Create(const Json& entry, LoadContext& ctx) {
-    if (!entry.is_object()) ctx.Fail("expected a behaviour object {\"type\": ...}, got " + detail::JsonKind(entry));
+    if (!entry.is_object())
+        ctx.Fail("expected a behaviour object {\"type\": ...}, got " + detail::JsonKind(entry));
     auto type = entry.find("type");
     if (type == entry.end() || !type->is_string()) ctx.Fail("a behaviour needs a \"type\" name");
     auto it = Factories().find(type->get<std::string>());

@@ -52,7 +52,8 @@ public:
 class StateBehaviours {
 public:
     /// Makes one behaviour from its entry {"type": NAME, ...fields}; throws LoadError.
-    using Factory = std::function<std::unique_ptr<StateMachineBehaviour>(const Json& entry, LoadContext& ctx)>;
+    using Factory =
+        std::function<std::unique_ptr<StateMachineBehaviour>(const Json& entry, LoadContext& ctx)>;
 
     /// Registers T under `name`; its fields are read through T's reflection when T is reflected.
     template <class T>
@@ -79,6 +80,6 @@ public:
 /// Registers a state behaviour type under its unqualified class name (at namespace scope in its .cpp).
 #define BB_STATE_BEHAVIOUR(Type) BB_STATE_BEHAVIOUR_IMPL(Type, __COUNTER__)
 #define BB_STATE_BEHAVIOUR_IMPL(Type, N) BB_STATE_BEHAVIOUR_IMPL2(Type, N)
-#define BB_STATE_BEHAVIOUR_IMPL2(Type, N)                                 \
-    static const bool bb_state_behaviour_##N [[maybe_unused]] =          \
+#define BB_STATE_BEHAVIOUR_IMPL2(Type, N)                       \
+    static const bool bb_state_behaviour_##N [[maybe_unused]] = \
         ::Engine::StateBehaviours::Register<Type>(::Engine::detail::ShortName(#Type))

@@ -6,19 +6,29 @@ namespace Engine {
 
 RumblePattern PatternFor(HapticType type) {
     switch (type) {
-        case HapticType::Selection: return {0.0f, 0.3f, 15};
-        case HapticType::Success: return {0.3f, 0.6f, 60};
-        case HapticType::Warning: return {0.5f, 0.5f, 90};
-        case HapticType::Failure: return {0.8f, 0.6f, 140};
-        case HapticType::LightImpact: return {0.2f, 0.4f, 20};
-        case HapticType::MediumImpact: return {0.5f, 0.6f, 35};
-        case HapticType::HeavyImpact: return {1.0f, 0.8f, 60};
-        case HapticType::None: break;
+        case HapticType::Selection:
+            return {0.0f, 0.3f, 15};
+        case HapticType::Success:
+            return {0.3f, 0.6f, 60};
+        case HapticType::Warning:
+            return {0.5f, 0.5f, 90};
+        case HapticType::Failure:
+            return {0.8f, 0.6f, 140};
+        case HapticType::LightImpact:
+            return {0.2f, 0.4f, 20};
+        case HapticType::MediumImpact:
+            return {0.5f, 0.6f, 35};
+        case HapticType::HeavyImpact:
+            return {1.0f, 0.8f, 60};
+        case HapticType::None:
+            break;
     }
     return {};
 }
 
-RumblePattern VibrationPattern() { return {1.0f, 1.0f, 400}; }
+RumblePattern VibrationPattern() {
+    return {1.0f, 1.0f, 400};
+}
 
 Haptics::Haptics() = default;
 Haptics::Haptics(std::unique_ptr<HapticsBackend> backend) : _backend(std::move(backend)) {}
@@ -29,7 +39,9 @@ std::unique_ptr<Haptics> Haptics::ForPlatform(bool headless) {
     return std::make_unique<Haptics>(std::make_unique<SdlHapticsBackend>());
 }
 
-bool Haptics::IsSupported() const { return _backend && _backend->IsSupported(); }
+bool Haptics::IsSupported() const {
+    return _backend && _backend->IsSupported();
+}
 
 bool Haptics::Record(HapticRequest request) {
     const bool played = request.played;

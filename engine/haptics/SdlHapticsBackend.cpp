@@ -44,16 +44,21 @@ SdlHapticsBackend::~SdlHapticsBackend() {
     if (_controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool SdlHapticsBackend::IsSupported() const { return _controller || _haptic; }
+bool SdlHapticsBackend::IsSupported() const {
+    return _controller || _haptic;
+}
 
 bool SdlHapticsBackend::Rumble(const RumblePattern& pattern) {
-    auto motor = [](float strength) { return static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f + 0.5f); };
+    auto motor = [](float strength) {
+        return static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f + 0.5f);
+    };
     if (_controller)
-        return SDL_GameControllerRumble(_controller, motor(pattern.lowFrequency), motor(pattern.highFrequency),
-                                        pattern.milliseconds) == 0;
+        return SDL_GameControllerRumble(_controller, motor(pattern.lowFrequency),
+                                        motor(pattern.highFrequency), pattern.milliseconds) == 0;
     if (_haptic)
-        return SDL_HapticRumblePlay(_haptic, std::clamp(std::max(pattern.lowFrequency, pattern.highFrequency), 0.0f, 1.0f),
-                                    pattern.milliseconds) == 0;
+        return SDL_HapticRumblePlay(
+                   _haptic, std::clamp(std::max(pattern.lowFrequency, pattern.highFrequency), 0.0f, 1.0f),
+                   pattern.milliseconds) == 0;
     return false;
 }
 

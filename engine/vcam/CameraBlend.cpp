@@ -19,14 +19,30 @@ float CameraBlendDefinition::Weight(float progress) const {
     const float t = std::clamp(progress, 0.0f, 1.0f);
     float w = t;
     switch (style) {
-        case CameraBlendStyle::Cut: w = 1.0f; break;
-        case CameraBlendStyle::EaseInOut: w = EaseValue(Ease::InOutSine, t); break;
-        case CameraBlendStyle::EaseIn: w = EaseValue(Ease::OutSine, t); break;
-        case CameraBlendStyle::EaseOut: w = EaseValue(Ease::InSine, t); break;
-        case CameraBlendStyle::HardIn: w = EaseValue(Ease::InCubic, t); break;
-        case CameraBlendStyle::HardOut: w = EaseValue(Ease::OutCubic, t); break;
-        case CameraBlendStyle::Linear: w = t; break;
-        case CameraBlendStyle::Custom: w = curve.Keys().empty() ? t : curve.Evaluate(t); break;
+        case CameraBlendStyle::Cut:
+            w = 1.0f;
+            break;
+        case CameraBlendStyle::EaseInOut:
+            w = EaseValue(Ease::InOutSine, t);
+            break;
+        case CameraBlendStyle::EaseIn:
+            w = EaseValue(Ease::OutSine, t);
+            break;
+        case CameraBlendStyle::EaseOut:
+            w = EaseValue(Ease::InSine, t);
+            break;
+        case CameraBlendStyle::HardIn:
+            w = EaseValue(Ease::InCubic, t);
+            break;
+        case CameraBlendStyle::HardOut:
+            w = EaseValue(Ease::OutCubic, t);
+            break;
+        case CameraBlendStyle::Linear:
+            w = t;
+            break;
+        case CameraBlendStyle::Custom:
+            w = curve.Keys().empty() ? t : curve.Evaluate(t);
+            break;
     }
     return std::clamp(w, 0.0f, 1.0f);
 }

@@ -10,11 +10,13 @@
 namespace Engine {
 
 void CameraBrain::Describe(TypeBuilder<CameraBrain>& t) {
-    t.Field("defaultBlend", &CameraBrain::defaultBlend).Field("ignoreTimeScale", &CameraBrain::ignoreTimeScale);
+    t.Field("defaultBlend", &CameraBrain::defaultBlend)
+        .Field("ignoreTimeScale", &CameraBrain::ignoreTimeScale);
 }
 
 namespace {
-[[maybe_unused]] const bool g_registered = Reflection::Register<CameraBrain>("CameraBrain", &CameraBrain::Describe);
+[[maybe_unused]] const bool g_registered =
+    Reflection::Register<CameraBrain>("CameraBrain", &CameraBrain::Describe);
 }
 
 void CameraBrain::Awake() {

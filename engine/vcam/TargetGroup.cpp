@@ -13,10 +13,13 @@ BB_REFLECT(Engine::TargetGroupMember) {
 
 namespace Engine {
 
-void TargetGroup::Describe(TypeBuilder<TargetGroup>& t) { t.Field("targets", &TargetGroup::_authored); }
+void TargetGroup::Describe(TypeBuilder<TargetGroup>& t) {
+    t.Field("targets", &TargetGroup::_authored);
+}
 
 namespace {
-[[maybe_unused]] const bool g_registered = Reflection::Register<TargetGroup>("TargetGroup", &TargetGroup::Describe);
+[[maybe_unused]] const bool g_registered =
+    Reflection::Register<TargetGroup>("TargetGroup", &TargetGroup::Describe);
 }
 
 void TargetGroup::Awake() {
@@ -77,7 +80,8 @@ float TargetGroup::Radius() const {
     for (const Member& m : _members) {
         GameObject* o = m.target.Get();
         if (!o || m.weight <= 0.0f) continue;
-        radius = std::max(radius, glm::distance(o->GetTransform().GetPosition(), centre) + std::max(0.0f, m.radius));
+        radius = std::max(radius,
+                          glm::distance(o->GetTransform().GetPosition(), centre) + std::max(0.0f, m.radius));
     }
     return radius;
 }

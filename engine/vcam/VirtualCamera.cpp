@@ -104,9 +104,11 @@ void VirtualCamera::UpdateState(float deltaTime) {
                                                        1.0f - std::exp(-deltaTime / lookAtDamping)))
                            : wanted;
             if (frameGroup && groupFramingSize > 0.0f)
-                if (const TargetGroup* group = lookAt->GetComponent<TargetGroup>(); group && !group->IsEmpty()) {
+                if (const TargetGroup* group = lookAt->GetComponent<TargetGroup>();
+                    group && !group->IsEmpty()) {
                     const float half = std::atan(group->Radius() / (distance * groupFramingSize));
-                    fov = std::clamp(glm::degrees(2.0f * half), std::min(minFieldOfView, fieldOfView), fieldOfView);
+                    fov = std::clamp(glm::degrees(2.0f * half), std::min(minFieldOfView, fieldOfView),
+                                     fieldOfView);
                 }
         }
     }

@@ -51,6 +51,8 @@ void VirtualCameraSystem::Add(CameraBrain& brain) {
     if (std::find(_brains.begin(), _brains.end(), &brain) == _brains.end()) _brains.push_back(&brain);
 }
 
-void VirtualCameraSystem::Remove(CameraBrain& brain) { std::erase(_brains, &brain); }
+void VirtualCameraSystem::Remove(CameraBrain& brain) {
+    std::erase(_brains, &brain);
+}
 
 }  // namespace Engine

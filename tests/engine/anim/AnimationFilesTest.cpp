@@ -59,7 +59,8 @@ TEST(AnimationFiles, MalformedControllersNameTheFaultAndWhere) {
          "/parameters/0/type: expected Float, Int, Bool or Trigger"},
         {R"({"states": [{"name": "Idle", "behaviours": [{"type": "NoSuchBehaviour"}]}]})",
          "/states/0/behaviours/0/type: no state behaviour registered as \"NoSuchBehaviour\""},
-        {R"({"states": [{"name": "Idle", "clip": "animations/does-not-exist"}]})", "/states/0/clip: cannot load clip"},
+        {R"({"states": [{"name": "Idle", "clip": "animations/does-not-exist"}]})",
+         "/states/0/clip: cannot load clip"},
         {R"({"states": [{"name": "Idle", "clip": {"tracks": [{"property": "tilt", "keys": [[0, 1]]}]}}]})",
          "/states/0/clip/tracks/0/property: expected position, rotation, scale, active or Component.field"},
         {R"({"states": [{"name": "Idle", "clip": {"tracks": [{"property": "position", "keys": [[0, [0, 0, 0]], [0, [1, 1, 1]]]}]}}]})",
@@ -83,7 +84,8 @@ TEST(AnimationFiles, CurvesReadTheirInterpolationAndWriteBackExactly) {
     const AnimationCurve linear = ReadCurve(Json::parse(R"([[0, 0], [1, 2], [3, 2]])"), ctx);
     EXPECT_FLOAT_EQ(linear.Evaluate(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(linear.Evaluate(2.0f), 2.0f);
-    const AnimationCurve step = ReadCurve(Json::parse(R"({"interpolation": "step", "keys": [[0, 0], [1, 5]]})"), ctx);
+    const AnimationCurve step =
+        ReadCurve(Json::parse(R"({"interpolation": "step", "keys": [[0, 0], [1, 5]]})"), ctx);
     EXPECT_FLOAT_EQ(step.Evaluate(0.99f), 0.0f);
     EXPECT_FLOAT_EQ(step.Evaluate(1.0f), 5.0f);
     const AnimationCurve smooth =

@@ -108,7 +108,8 @@ protected:
 
 // A one-state controller whose clip has events at 0, 0.25, 0.5 and 1 (its end).
 std::string EventClip(bool loop) {
-    return std::string(R"({"states": [{"name": "S", "clip": {"length": 1, "loop": )") + (loop ? "true" : "false") +
+    return std::string(R"({"states": [{"name": "S", "clip": {"length": 1, "loop": )") +
+           (loop ? "true" : "false") +
            R"(, "events": [{"time": 0, "function": "A"}, {"time": 0.25, "function": "B"},
                            {"time": 0.5, "function": "C"}, {"time": 1, "function": "D"}]}}]})";
 }
@@ -130,7 +131,8 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAtTheirTimeWhateverTheFrameStep) {
         recorder.hits.clear();
         for (int i = 0; i < c.frames; ++i) world.Tick(c.dt);
         const double total = static_cast<double>(c.dt) * c.frames;
-        SCOPED_TRACE(testing::Message() << (c.loop ? "loop" : "once") << " dt " << c.dt << " total " << total);
+        SCOPED_TRACE(testing::Message()
+                     << (c.loop ? "loop" : "once") << " dt " << c.dt << " total " << total);
         const float times[] = {0.0f, 0.25f, 0.5f, 1.0f};
         const char* names[] = {"A", "B", "C", "D"};
         for (int e = 0; e < 4; ++e) {

@@ -60,8 +60,9 @@ TEST(Haptics, ASupportedDevicePlaysAndRecordsEveryRequest) {
 TEST(Haptics, UnsupportedDevicesReportFalseButKeepTheRecord) {
     std::vector<std::unique_ptr<Haptics>> devices;
     devices.push_back(std::make_unique<Haptics>());  // no backend
-    devices.push_back(Haptics::ForPlatform(true));    // a headless run
-    devices.push_back(std::make_unique<Haptics>(std::make_unique<RecordingHapticsBackend>(false)));  // no haptics
+    devices.push_back(Haptics::ForPlatform(true));   // a headless run
+    devices.push_back(
+        std::make_unique<Haptics>(std::make_unique<RecordingHapticsBackend>(false)));  // no haptics
     for (auto& h : devices) {
         EXPECT_FALSE(h->IsSupported());
         for (const Call& c : kCalls) EXPECT_FALSE(c.make(*h));

@@ -32,9 +32,11 @@ protected:
     void SetUp() override {
         world.GetTime().maximumDeltaTime = 10.0f;
         auto name = [](VirtualCamera* c) { return c ? c->GetName() : std::string("-"); };
-        subs += brain.CameraActivated.Subscribe(
-            [this, name](VirtualCamera* in, VirtualCamera* out) { activations.emplace_back(name(in), name(out)); });
-        subs += brain.BlendFinished.Subscribe([this, name](VirtualCamera* c) { finished.push_back(name(c)); });
+        subs += brain.CameraActivated.Subscribe([this, name](VirtualCamera* in, VirtualCamera* out) {
+            activations.emplace_back(name(in), name(out));
+        });
+        subs +=
+            brain.BlendFinished.Subscribe([this, name](VirtualCamera* c) { finished.push_back(name(c)); });
     }
     VirtualCamera& Cam(const std::string& name, int priority, glm::vec3 position = {}, float fov = 60.0f) {
         GameObject& o = world.CreateGameObject(name);
@@ -111,7 +113,9 @@ TEST_F(BrainTest, BlendsMovePositionRotationAndLensAlongEachStyle) {
         GameObject& cam = w.CreateGameObject("Main");
         Camera& camera = cam.AddComponent<Camera>();
         CameraBrain& br = cam.AddComponent<CameraBrain>();
-        br.defaultBlend = {c.style, 1.0f, AnimationCurve({{0, 0, 1.6f, 1.6f}, {0.5f, 0.8f, 1.6f, 0.4f}, {1, 1, 0.4f, 0.4f}})};
+        br.defaultBlend = {
+            c.style, 1.0f,
+            AnimationCurve({{0, 0, 1.6f, 1.6f}, {0.5f, 0.8f, 1.6f, 0.4f}, {1, 1, 0.4f, 0.4f}})};
         int finishedCount = 0;
         Subscription s = br.BlendFinished.Subscribe([&](VirtualCamera*) { ++finishedCount; });
 
@@ -163,7 +167,8 @@ TEST_F(BrainTest, TheOutgoingCameraKeepsMovingAndAnInterruptedBlendStartsFromThe
     EXPECT_NEAR(glm::distance(main.GetTransform().GetPosition(), glm::vec3(0, 11, 2.5f)), 0.0f, 1e-4);
     world.Tick(0.5f);
     EXPECT_FALSE(brain.IsBlending());
-    EXPECT_NEAR(glm::distance(main.GetTransform().GetPosition(), top.GetTransform().GetPosition()), 0.0f, 1e-5);
+    EXPECT_NEAR(glm::distance(main.GetTransform().GetPosition(), top.GetTransform().GetPosition()), 0.0f,
+                1e-5);
     EXPECT_EQ(finished, std::vector<std::string>({"Chase", "Top"}));
     (void)crash;
 }
@@ -214,8 +219,9 @@ TEST_F(BrainTest, FollowOffsetLookAtAndDampingPlaceTheView) {
     cam.followDamping = 0.5f;
     world.Tick(0.5f);
     const glm::vec3 start(1, 3.5f, -1), goal(100, 0, 0);
-    EXPECT_NEAR(glm::distance(main.GetTransform().GetPosition(), start + (goal - start) * (1.0f - std::exp(-1.0f))),
-                0.0f, 1e-3);
+    EXPECT_NEAR(
+        glm::distance(main.GetTransform().GetPosition(), start + (goal - start) * (1.0f - std::exp(-1.0f))),
+        0.0f, 1e-3);
 }
 
 TEST_F(BrainTest, ABrainWithoutARenderCameraStillMovesItsTransform) {
@@ -256,6 +262,6 @@ TEST_F(BrainTest, BrainAndCamerasAreAuthoredInTemplates) {
     // Framing: the group's sphere (radius 2 at distance sqrt(425)) fills half the view's height.
     const float distance = std::sqrt(25.0f + 400.0f);
     EXPECT_NEAR(cam->State().fieldOfView, glm::degrees(2.0f * std::atan(2.0f / (distance * 0.5f))), 1e-3);
-    EXPECT_NEAR(glm::dot(rig->Find("Cam")->GetTransform().Forward(), glm::normalize(glm::vec3(0, -5, 20))), 1.0f,
-                1e-5);
+    EXPECT_NEAR(glm::dot(rig->Find("Cam")->GetTransform().Forward(), glm::normalize(glm::vec3(0, -5, 20))),
+                1.0f, 1e-5);
 }
