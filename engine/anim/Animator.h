@@ -38,7 +38,6 @@ public:
     /// Advance with unscaled time (menus that animate while the game is paused).
     bool unscaledTime = false;
 
-    Animator() = default;
     ~Animator() override;
 
     /// The id of a state or parameter name, for the overloads taking an id.

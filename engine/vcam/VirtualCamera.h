@@ -21,6 +21,7 @@ class TypeBuilder;
 /// and moves its own transform there: at the follow target plus `followOffset` (world axes), else where its
 /// transform is; turned towards the look-at target, else as its transform is turned. A target that carries
 /// a TargetGroup stands for the group's centre. Clearing both targets leaves the camera where it is.
+/// Targets must not be children of the camera's own node (moving the camera would move them too).
 class VirtualCamera : public Component {
 public:
     /// Higher wins the brain.
