@@ -168,7 +168,10 @@ void DevGui::Render(World& world) {
         if (w->Active && !w->Hidden && !(w->Flags & ImGuiWindowFlags_ChildWindow))
             _windowRects.emplace_back(w->Pos.x, w->Pos.y, w->Size.x, w->Size.y);
     ++_frames;
-    CheckGLError("developer GUI");
+    // The packaged back-end also saves and restores desktop-only state (polygon mode) that GL ES rejects as an
+    // unknown enum; those errors are expected and dropped here so they do not land on the next check.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     if (previous) ImGui::SetCurrentContext(previous);
 }
 

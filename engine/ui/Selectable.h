@@ -17,7 +17,7 @@ enum class Transition { None, ColorTint };
 struct ColorBlock {
     glm::vec4 normalColor{1.0f};                          ///< idle
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};    ///< held down
-    glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};   ///< not interactable
+    glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 1.0f};   ///< not interactable
     float colorMultiplier = 1.0f;                         ///< scales every tint
 };
 
