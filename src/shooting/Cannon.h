@@ -23,7 +23,7 @@ class ParticleSystem;
 namespace Corvane {
 
 class CannonController;
-class GameConfig;
+struct GameConfig;
 class GameManager;
 class LevelManager;
 class OmbrixABManager;
@@ -117,7 +117,6 @@ private:
     void SetTrigger(const std::string& name);
     Engine::Tween RecoilTween(float scaleZ, float duration);
     void ChargeThen(std::function<void()> fire);
-    void OnShooted();
 
     Common::ObjectPoolService* _objectPoolService = nullptr;
     OmbrixABManager* _abManager = nullptr;

@@ -20,7 +20,7 @@ class Transform;
 namespace Corvane {
 
 class GameManager;
-class GameConfig;
+struct GameConfig;
 class LevelManager;
 class OmbrixABManager;
 class OmbrixMarketingConfig;
@@ -95,7 +95,6 @@ private:
     static inline bool s_forcedPerfect = false;
 
     OmbrixABManager* _abManager = nullptr;
-    Common::ComponentCache* _componentCache = nullptr;
     GameManager* _gameManager = nullptr;
     LevelManager* _levelManager = nullptr;
     OmbrixMarketingConfig* _marketingConfig = nullptr;

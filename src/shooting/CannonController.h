@@ -22,7 +22,7 @@ class Cannon;
 class CannonBall;
 class CannonSetup;
 class DestructibleObjectRoot;
-class GameConfig;
+struct GameConfig;
 class LevelManager;
 class OmbrixABManager;
 class OmbrixMarketingConfig;
