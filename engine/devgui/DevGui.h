@@ -23,9 +23,13 @@ class World;
 /// do not run; the console's commands still work through Console::Main().
 class DevGui : public System {
 public:
+    /// Creates it.
     DevGui();
+    /// Releases what it owns.
     ~DevGui() override;
+    /// Not copyable.
     DevGui(const DevGui&) = delete;
+    /// Not copyable.
     DevGui& operator=(const DevGui&) = delete;
 
     /// The world's developer GUI, added when missing.

@@ -38,8 +38,11 @@ public:
     /// Opens face `index` of `file`; nullptr with `error` set when FreeType cannot read it.
     static std::shared_ptr<FontFace> Open(FT_LibraryRec_* library, const std::filesystem::path& file, int index,
                                           std::string& error);
+    /// Releases what it owns.
     ~FontFace();
+    /// Not copyable.
     FontFace(const FontFace&) = delete;
+    /// Not copyable.
     FontFace& operator=(const FontFace&) = delete;
 
     /// Process-unique id (glyph cache key).

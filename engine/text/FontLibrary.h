@@ -26,8 +26,11 @@ class FontLibrary {
 public:
     /// The process-wide library.
     static FontLibrary& Get();
+    /// Releases what it owns.
     ~FontLibrary();
+    /// Not copyable.
     FontLibrary(const FontLibrary&) = delete;
+    /// Not copyable.
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     /// Reads a configuration file (replaces fonts and folders); false with `error` set when it is malformed.
@@ -56,6 +59,7 @@ public:
     std::vector<std::string> FontNames() const;
 
 private:
+    /// Creates it.
     FontLibrary();
     struct FtLibrary;
     std::unique_ptr<FtLibrary> _ft;

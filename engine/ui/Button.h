@@ -14,6 +14,7 @@ public:
 
     /// Raises onClick as a tap would (when interactable).
     void Press();
+    /// Touch handler, called by UISystem.
     void OnPointerClick(PointerEventData& e) override;
 };
 

@@ -54,8 +54,11 @@ public:
     /// Active canvases of every world.
     static const std::vector<Canvas*>& All();
 
+    /// Engine hook: completes the object when it wakes.
     void Awake() override;
+    /// Engine hook: starts taking part (registers, shows its state).
     void OnEnable() override;
+    /// Engine hook: stops taking part (unregisters, drops presses and edits).
     void OnDisable() override;
 
 private:

@@ -48,6 +48,7 @@ public:
     /// The shared grayscale material (disabled looks).
     static std::shared_ptr<Material> GrayscaleMaterial();
 
+    /// Engine hook: completes the object when it wakes.
     void Awake() override;
 
 private:

@@ -28,6 +28,7 @@ public:
     int ColumnCount() const;
     /// Size the children need (for fitting the parent or a scroll content).
     glm::vec2 PreferredSize() const;
+    /// Places the children (layout pass).
     void ApplyLayout() override;
 };
 

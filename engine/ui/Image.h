@@ -48,6 +48,7 @@ public:
     /// The sprite's pixel size (or the rect size without a sprite), for "set native size".
     glm::vec2 NativeSize() const;
 
+    /// Emits this element's quads.
     void PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelsPerUnit) override;
 };
 

@@ -47,6 +47,7 @@ public:
     /// Size the text takes without a width limit (for fitting boxes to text).
     glm::vec2 PreferredSize();
 
+    /// Emits this element's quads.
     void PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelsPerUnit) override;
 
 private:

@@ -37,10 +37,15 @@ public:
     /// True while a slide runs.
     bool IsMoving() const { return _moving; }
 
+    /// Places the children (layout pass).
     void ApplyLayout() override;
+    /// Engine hook: per-frame work.
     void Update() override;
+    /// Touch handler, called by UISystem.
     void OnBeginDrag(PointerEventData& e) override;
+    /// Touch handler, called by UISystem.
     void OnDrag(PointerEventData& e) override;
+    /// Touch handler, called by UISystem.
     void OnEndDrag(PointerEventData& e) override;
 
 private:

@@ -85,8 +85,11 @@ public:
     /// Raised on a tap.
     Event<PointerEventData&> onPointerClick;
 
+    /// Touch handler, called by UISystem.
     void OnPointerDown(PointerEventData& e) override { onPointerDown.Raise(e); }
+    /// Touch handler, called by UISystem.
     void OnPointerUp(PointerEventData& e) override { onPointerUp.Raise(e); }
+    /// Touch handler, called by UISystem.
     void OnPointerClick(PointerEventData& e) override { onPointerClick.Raise(e); }
 };
 

@@ -25,6 +25,7 @@ public:
     /// The texture shown (nullptr: a plain coloured rectangle).
     std::shared_ptr<Texture> GetTexture() const;
 
+    /// Emits this element's quads.
     void PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelsPerUnit) override;
 
 private:

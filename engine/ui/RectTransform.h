@@ -65,6 +65,7 @@ public:
     /// Corners in local space, same order.
     void GetLocalCorners(glm::vec3 out[4]) const;
 
+    /// Engine hook: completes the object when it wakes.
     void Awake() override;
 
 private:

@@ -36,10 +36,15 @@ public:
     /// Current coasting speed, units per second.
     glm::vec2 Velocity() const { return _velocity; }
 
+    /// Touch handler, called by UISystem.
     void OnPointerDown(PointerEventData& e) override;
+    /// Touch handler, called by UISystem.
     void OnBeginDrag(PointerEventData& e) override;
+    /// Touch handler, called by UISystem.
     void OnDrag(PointerEventData& e) override;
+    /// Touch handler, called by UISystem.
     void OnEndDrag(PointerEventData& e) override;
+    /// Engine hook: per-frame work.
     void Update() override;
 
 private:

@@ -44,10 +44,15 @@ public:
     /// Applies the tint and grey look of the current state.
     void RefreshState();
 
+    /// Touch handler, called by UISystem.
     void OnPointerDown(PointerEventData& e) override;
+    /// Touch handler, called by UISystem.
     void OnPointerUp(PointerEventData& e) override;
+    /// Engine hook: completes the object when it wakes.
     void Awake() override;
+    /// Engine hook: starts taking part (registers, shows its state).
     void OnEnable() override;
+    /// Engine hook: stops taking part (unregisters, drops presses and edits).
     void OnDisable() override;
 
 private:

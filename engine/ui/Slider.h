@@ -40,9 +40,13 @@ public:
     /// Sets the value from 0..1.
     void SetNormalizedValue(float t);
 
+    /// Touch handler, called by UISystem.
     void OnPointerDown(PointerEventData& e) override;
+    /// Touch handler, called by UISystem.
     void OnBeginDrag(PointerEventData& e) override;
+    /// Touch handler, called by UISystem.
     void OnDrag(PointerEventData& e) override;
+    /// Engine hook: shows the authored initial state.
     void Start() override;
 
 private:

@@ -46,9 +46,13 @@ public:
     /// Removes the character before the caret.
     void Backspace();
 
+    /// Touch handler, called by UISystem.
     void OnPointerClick(PointerEventData& e) override;
+    /// Engine hook: shows the authored initial state.
     void Start() override;
+    /// Engine hook: per-frame work.
     void Update() override;
+    /// Engine hook: stops taking part (unregisters, drops presses and edits).
     void OnDisable() override;
 
 private:

@@ -23,7 +23,9 @@ public:
     /// Sets the value without raising anything (restoring saved settings).
     void SetIsOnWithoutNotify(bool value);
 
+    /// Touch handler, called by UISystem.
     void OnPointerClick(PointerEventData& e) override;
+    /// Engine hook: shows the authored initial state.
     void Start() override;
 
 private:

@@ -8,6 +8,7 @@ namespace Engine {
 /// Draws nothing; hit-tests its rectangle like any element.
 class TouchArea : public Graphic {
 public:
+    /// Emits this element's quads.
     void PopulateMesh(UIMesh&, const Rect&, float) override {}
 };
 

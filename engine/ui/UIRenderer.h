@@ -28,9 +28,14 @@ struct UIRenderStats {
 /// GL side of the interface. Made lazily by UISystem when a context exists.
 class UIRenderer {
 public:
+    /// Creates it (GL objects come with the first draw).
     UIRenderer() = default;
+    /// Releases what it owns.
+    /// Releases its GL objects while their context lives.
     ~UIRenderer();
+    /// Not copyable.
     UIRenderer(const UIRenderer&) = delete;
+    /// Not copyable.
     UIRenderer& operator=(const UIRenderer&) = delete;
 
     /// Draws `root` into the bound target; `camera` null draws in screen pixels over `viewport`.

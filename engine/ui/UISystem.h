@@ -40,7 +40,9 @@ struct UIDrawItem {
 /// 3D cameras have drawn.
 class UISystem : public System {
 public:
+    /// Creates it.
     UISystem();
+    /// Releases what it owns.
     ~UISystem() override;
 
     /// The world's interface system, added when missing.
