@@ -30,7 +30,6 @@ class UIRenderer {
 public:
     /// Creates it (GL objects come with the first draw).
     UIRenderer() = default;
-    /// Releases what it owns.
     /// Releases its GL objects while their context lives.
     ~UIRenderer();
     /// Not copyable.
