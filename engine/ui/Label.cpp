@@ -1,6 +1,5 @@
 #include "engine/ui/Label.h"
 
-#include <cstdio>
 
 #include "engine/data/Reflection.h"
 #include "engine/render/Texture.h"
@@ -34,13 +33,15 @@ std::shared_ptr<Font> Label::GetFont() const {
 
 const TextLayout& Label::Layout(glm::vec2 box, float ppu) {
     const std::shared_ptr<Font> f = GetFont();
-    char key[256];
-    std::snprintf(key, sizeof(key), "%p/%u|%g|%g,%g|%g|%d%d%d%d|%g|%g|%g,%g,%g,%g|", static_cast<const void*>(f.get()),
-                  f ? f->Version() : 0u, fontSize, box.x, box.y, ppu, static_cast<int>(alignment), wrap, richText,
-                  autoSize, lineSpacing, fontSizeMin, color.r, color.g, color.b, color.a);
-    std::string fullKey = std::string(key) + spriteAtlas + "|" + text;
-    if (fullKey == _key) return _layout;
-    _key = std::move(fullKey);
+    // Compared field by field: cheap enough to run for every label every frame.
+    const bool same = _inputs.font == f.get() && _inputs.fontVersion == (f ? f->Version() : 0u) &&
+                      _inputs.fontSize == fontSize && _inputs.ppu == ppu && _inputs.lineSpacing == lineSpacing &&
+                      _inputs.fontSizeMin == fontSizeMin && _inputs.box == box && _inputs.color == color &&
+                      _inputs.alignment == alignment && _inputs.wrap == wrap && _inputs.richText == richText &&
+                      _inputs.autoSize == autoSize && _inputs.text == text && _inputs.spriteAtlas == spriteAtlas;
+    if (same) return _layout;
+    _inputs = Inputs{f.get(), f ? f->Version() : 0u, fontSize, ppu, lineSpacing, fontSizeMin, box, color, alignment,
+                     wrap, richText, autoSize, text, spriteAtlas};
     _layout = TextLayout{};
     if (!f) return _layout;
     TextStyle style;

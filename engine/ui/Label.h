@@ -52,9 +52,20 @@ public:
 
 private:
     const TextLayout& Layout(glm::vec2 box, float pixelsPerUnit);
+    struct Inputs {
+        const Font* font = nullptr;
+        unsigned fontVersion = 0;
+        float fontSize = 0, ppu = 0, lineSpacing = 0, fontSizeMin = 0;
+        glm::vec2 box{-1.0f};
+        glm::vec4 color{-1.0f};
+        TextAlignment alignment = TextAlignment::TopLeft;
+        bool wrap = false, richText = false, autoSize = false;
+        std::string text, spriteAtlas;
+        bool operator==(const Inputs&) const = default;
+    };
     std::shared_ptr<Font> _fontOverride;
     TextLayout _layout;
-    std::string _key;
+    Inputs _inputs;
 };
 
 }  // namespace Engine
