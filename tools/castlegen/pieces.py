@@ -1,0 +1,63 @@
+"""Piece kinds of the castle generator: their template, collider boxes and the template files themselves.
+
+Every piece is a castle element on the "Destructible" layer: a rigid body (kinematic until woken), one or
+more box colliders, a mesh renderer and a DestructibleObjectElement. Sizes are in world units, y up.
+"""
+
+BRICK_MATERIAL = "materials/BrickToon"
+ROOF_MATERIAL = "materials/RoofToon"
+WOOD_MATERIAL = "materials/WoodToon"
+STONE_MATERIAL = "materials/GroundToon"
+
+
+class Kind:
+    """A piece kind: `boxes` are (centre, size) in the piece's local frame at scale 1."""
+
+    def __init__(self, name, mesh, material, boxes, scalable=False):
+        self.name = name
+        self.mesh = mesh
+        self.material = material
+        self.boxes = boxes
+        self.scalable = scalable
+
+    @property
+    def path(self):
+        return "templates/pieces/" + self.name
+
+    def template(self):
+        components = [
+            {"type": "Rigidbody", "mass": 1.0, "isKinematic": True},
+        ]
+        for centre, size in self.boxes:
+            box = {"type": "BoxCollider", "size": list(size)}
+            if any(c != 0 for c in centre):
+                box["center"] = list(centre)
+            components.append(box)
+        components.append({"type": "MeshRenderer", "mesh": self.mesh, "material": self.material})
+        components.append({"type": "DestructibleObjectElement"})
+        return {"name": self.name, "layer": "Destructible", "components": components}
+
+
+BRICK = Kind("Brick", {"shape": "brick", "size": [1.0, 0.5, 0.5], "bevel": 0.06}, BRICK_MATERIAL,
+             [((0, 0, 0), (1.0, 0.5, 0.5))])
+HALF_BRICK = Kind("HalfBrick", {"shape": "brick", "size": [0.5, 0.5, 0.5], "bevel": 0.06}, BRICK_MATERIAL,
+                  [((0, 0, 0), (0.5, 0.5, 0.5))])
+LONG_BRICK = Kind("LongBrick", {"shape": "brick", "size": [2.0, 0.5, 0.5], "bevel": 0.06}, BRICK_MATERIAL,
+                  [((0, 0, 0), (2.0, 0.5, 0.5))])
+BLOCK = Kind("Block", {"shape": "brick", "size": [1.0, 1.0, 1.0], "bevel": 0.08}, BRICK_MATERIAL,
+             [((0, 0, 0), (1.0, 1.0, 1.0))])
+COLUMN = Kind("Column", {"shape": "cylinder", "radius": 0.25, "height": 1.0, "segments": 12}, BRICK_MATERIAL,
+              [((0, 0, 0), (0.5, 1.0, 0.5))])
+PLANK = Kind("Plank", {"shape": "brick", "size": [2.0, 0.25, 1.0], "bevel": 0.03}, WOOD_MATERIAL,
+             [((0, 0, 0), (2.0, 0.25, 1.0))])
+BATTLEMENT = Kind("Battlement", {"shape": "brick", "size": [0.5, 0.75, 0.5], "bevel": 0.09}, BRICK_MATERIAL,
+                  [((0, 0, 0), (0.5, 0.75, 0.5))])
+# Roofs have their base at y = 0 and are sized per tower through the node's scale (footprint x, height y,
+# footprint z). The mesh overhangs the collider footprint, which rests on the wall tops below.
+ROOF_BOXES = [((0, 0.15, 0), (0.9, 0.3, 0.9)), ((0, 0.5, 0), (0.45, 0.4, 0.45))]
+ROOF_CONE = Kind("RoofCone", {"shape": "cone", "radius": 0.62, "height": 1.0, "segments": 20}, ROOF_MATERIAL,
+                 ROOF_BOXES, scalable=True)
+PYRAMID_ROOF = Kind("PyramidRoof", {"shape": "pyramid", "size": [1.16, 1.16], "height": 1.0}, ROOF_MATERIAL,
+                    ROOF_BOXES, scalable=True)
+
+KINDS = [BRICK, HALF_BRICK, LONG_BRICK, BLOCK, COLUMN, PLANK, BATTLEMENT, ROOF_CONE, PYRAMID_ROOF]
