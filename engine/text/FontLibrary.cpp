@@ -57,6 +57,8 @@ bool FontLibrary::Configure(const fs::path& configFile, std::string* error) {
         std::map<std::string, std::string> faces;
         if (j.contains("faces"))
             for (auto it = j.at("faces").begin(); it != j.at("faces").end(); ++it) faces[it.key()] = it.value().get<std::string>();
+        std::vector<std::string> fallbacks;
+        if (j.contains("fallbacks")) fallbacks = j.at("fallbacks").get<std::vector<std::string>>();
         std::string def = fonts.empty() ? std::string() : fonts.begin()->first;
         if (j.contains("default")) def = j.at("default").get<std::string>();
         if (!fonts.count(def)) throw std::runtime_error("default font '" + def + "' is not defined");
@@ -65,6 +67,7 @@ bool FontLibrary::Configure(const fs::path& configFile, std::string* error) {
         if (!paths.empty()) _searchPaths = std::move(paths);
         _fontSpecs = std::move(fonts);
         _faceSpecs = std::move(faces);
+        _fallbackSpecs = std::move(fallbacks);
         _defaultFont = def;
     } catch (const std::exception& e) {
         if (error) *error = "fonts: " + configFile.string() + ": " + e.what();
@@ -152,6 +155,10 @@ bool FontLibrary::Initialize(std::string* error) {
             std::string e;
             if (!OpenFace(spec, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
         }
+    for (const std::string& spec : _fallbackSpecs) {
+        std::string e;
+        if (!OpenFace(spec, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
+    }
     for (const auto& [name, spec] : _faceSpecs) {
         std::string e;
         if (!OpenFace(spec, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
@@ -190,7 +197,15 @@ std::shared_ptr<Font> FontLibrary::GetFont(const std::string& name) {
         if (!face) return report("fonts: font '" + name + "': " + e);
         faces.push_back(std::move(face));
     }
+    std::vector<std::shared_ptr<FontFace>> fallbacks;
+    for (const std::string& s : _fallbackSpecs) {
+        std::string e;
+        auto face = OpenFace(s, &e);
+        if (!face) return report("fonts: fallback of '" + name + "': " + e);
+        fallbacks.push_back(std::move(face));
+    }
     auto font = std::make_shared<Font>(name, std::move(faces));
+    font->SetFallbacks(std::move(fallbacks));
     _fonts[name] = font;
     return font;
 }

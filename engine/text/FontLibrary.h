@@ -19,7 +19,8 @@ namespace Engine {
 ///   {"searchPaths": ["/usr/share/fonts/truetype/noto", ...],
 ///    "fonts": {"Bold": ["NotoSans-Bold.ttf", "NotoSansCJK-Bold.ttc#0", "NotoColorEmoji.ttf"], ...},
 ///    "default": "Bold",
-///    "faces": {"ko": "NotoSansCJK-Bold.ttc#1", ...}}   (extra faces for per-language fallbacks)
+///    "fallbacks": ["NotoSansCJK-Bold.ttc#0"],          (every font's initial fallback faces)
+///    "faces": {"ko": "NotoSansCJK-Bold.ttc#1", ...}}   (named faces the interface language can swap in)
 /// A face is "file" or "file#index" (a face of a collection). $BASTION_FONT_PATH (colon-separated folders)
 /// is searched before the configured folders.
 class FontLibrary {
@@ -66,6 +67,7 @@ private:
     std::vector<std::filesystem::path> _searchPaths;
     std::map<std::string, std::vector<std::string>> _fontSpecs;
     std::map<std::string, std::string> _faceSpecs;
+    std::vector<std::string> _fallbackSpecs;
     std::string _defaultFont;
     std::map<std::string, std::shared_ptr<FontFace>> _faces;
     std::map<std::string, std::shared_ptr<Font>> _fonts;

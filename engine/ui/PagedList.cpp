@@ -90,24 +90,24 @@ void PagedList::Update() {
     }
 }
 
-float PagedList::LocalX(const PointerEventData& e) const {
+float PagedList::LocalX(const PointerEventData& e, glm::vec2 screen) const {
     RectTransform* rt = GetComponent<RectTransform>();
     glm::vec2 local(0.0f);
-    if (rt) RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, e.position, e.eventCamera, local);
+    if (rt) RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screen, e.eventCamera, local);
     return local.x;
 }
 
 void PagedList::OnBeginDrag(PointerEventData& e) {
     _dragging = true;
     _moving = false;
-    _dragStartLocal = LocalX(e);
+    _dragStartLocal = LocalX(e, e.pressPosition);  // the page stays under the finger from the press on
     _dragStartOffset = _offset;
 }
 
 void PagedList::OnDrag(PointerEventData& e) {
     if (!_dragging) return;
     const float maxOffset = std::max(PageCount() - 1, 0) * PageStride();
-    _offset = std::clamp(_dragStartOffset - (LocalX(e) - _dragStartLocal), -PageStride() * 0.3f, maxOffset + PageStride() * 0.3f);
+    _offset = std::clamp(_dragStartOffset - (LocalX(e, e.position) - _dragStartLocal), -PageStride() * 0.3f, maxOffset + PageStride() * 0.3f);
 }
 
 void PagedList::OnEndDrag(PointerEventData&) {

@@ -50,7 +50,7 @@ public:
 
 private:
     float PageStride() const;
-    float LocalX(const PointerEventData& e) const;
+    float LocalX(const PointerEventData& e, glm::vec2 screen) const;
     int _page = 0;
     float _offset = 0.0f;      ///< content shift, units (page * stride when settled)
     float _from = 0.0f;

@@ -54,23 +54,24 @@ void ScrollView::SetNormalizedPosition(glm::vec2 n) {
     _velocity = glm::vec2(0.0f);
 }
 
-bool ScrollView::LocalPoint(const PointerEventData& e, glm::vec2& out) {
+bool ScrollView::LocalPoint(const PointerEventData& e, glm::vec2 screen, glm::vec2& out) {
     RectTransform* v = View();
-    return v && RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, e.position, e.eventCamera, out);
+    return v && RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, screen, e.eventCamera, out);
 }
 
 void ScrollView::OnPointerDown(PointerEventData&) { _velocity = glm::vec2(0.0f); }
 
 void ScrollView::OnBeginDrag(PointerEventData& e) {
     if (!content) return;
-    _dragging = LocalPoint(e, _startLocal);
+    // Measured from where the finger went down, so the content stays under it once the drag threshold is passed.
+    _dragging = LocalPoint(e, e.pressPosition, _startLocal);
     _startContent = _lastContent = content->anchoredPosition;
     _velocity = glm::vec2(0.0f);
 }
 
 void ScrollView::OnDrag(PointerEventData& e) {
     glm::vec2 local;
-    if (!_dragging || !content || !LocalPoint(e, local)) return;
+    if (!_dragging || !content || !LocalPoint(e, e.position, local)) return;
     content->SetAnchoredPosition(Clamp(_startContent + (local - _startLocal)));
     const float dt = std::max(GetWorld().GetTime().unscaledDeltaTime, 1e-3f);
     const glm::vec2 v = (content->anchoredPosition - _lastContent) / dt;

@@ -51,7 +51,7 @@ private:
     RectTransform* View();
     glm::vec2 Range();
     glm::vec2 Clamp(glm::vec2 p);
-    bool LocalPoint(const PointerEventData& e, glm::vec2& out);
+    bool LocalPoint(const PointerEventData& e, glm::vec2 screen, glm::vec2& out);
     glm::vec2 _startLocal{0.0f};
     glm::vec2 _startContent{0.0f};
     glm::vec2 _lastContent{0.0f};

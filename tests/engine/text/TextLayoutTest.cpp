@@ -130,6 +130,22 @@ TEST_F(TextLayoutTest, SpritesAndMissingNamesAreReported) {
     EXPECT_EQ(sprites, 3);  // unknown names still take a visible place
 }
 
+TEST_F(TextLayoutTest, LanguageFallbacksPickTheRegionalFace) {
+    // Han characters shared by Chinese and Japanese come from whichever regional face the language swaps in.
+    const auto saved = font->Fallbacks();
+    auto sc = FontLibrary::Get().NamedFace("zh-Hans");
+    ASSERT_TRUE(sc);
+    font->SetFallbacks({sc});
+    EXPECT_EQ(font->Resolve(U'中').face, sc.get());
+    EXPECT_EQ(font->Resolve(U'A').face, &font->Primary());
+    // Without any fallback the script is simply not there: reported, never silently blank.
+    font->SetFallbacks({});
+    EXPECT_FALSE(font->Resolve(U'中').face);
+    EXPECT_EQ(Layout("中", {0, 0}).missing, std::vector<char32_t>{U'中'});
+    font->SetFallbacks(saved);
+    EXPECT_TRUE(font->Resolve(U'中').face);
+}
+
 TEST(FontLibraryTest, MissingFontIsAClearStartupError) {
     FontLibrary& lib = FontLibrary::Get();
     const auto saved = lib.SearchPaths();

@@ -7,6 +7,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PagedList.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/TouchArea.h"
@@ -145,6 +146,64 @@ TEST_F(LabelAndLayoutTest, PagedListSlidesBetweenPagesAndStopsAtTheEnds) {
     Frames(30);
     EXPECT_EQ(list.CurrentPage(), 1);
     EXPECT_EQ(pages, (std::vector<int>{1, 2, 1}));
+}
+
+TEST_F(LabelAndLayoutTest, ScrollViewDragsWithinTheContentAndCoasts) {
+    auto& viewGo = Element("Scroll", {600, 400});
+    viewGo.AddComponent<Image>();
+    viewGo.AddComponent<RectMask>();
+    auto& contentGo = Element("Content", {600, 1400}, {0, 0}, &viewGo);
+    auto& content = *contentGo.GetComponent<RectTransform>();
+    content.anchorMin = {0, 1};
+    content.anchorMax = {1, 1};
+    content.pivot = {0, 1};
+    content.sizeDelta = {0, 1400};
+    content.anchoredPosition = {0, 0};
+    auto& view = viewGo.AddComponent<ScrollView>();
+    view.content = &content;
+    Frames(1);
+    EXPECT_EQ(view.GetNormalizedPosition(), glm::vec2(0, 1));
+    // Drag up by 300 units (150 pixels): the content follows the finger.
+    auto drag = [&](float fromY, float toY) {
+        Input::PointerDown(1, Screen({0, fromY}));
+        Frames(1);
+        for (int i = 1; i <= 6; ++i) {
+            Input::PointerMove(1, Screen({0, fromY + (toY - fromY) * i / 6.0f}));
+            Frames(1);
+        }
+    };
+    drag(-150, 150);
+    EXPECT_NEAR(content.anchoredPosition.y, 300.0f, 1.0f);
+    Input::PointerUp(1, Screen({0, 150}));
+    Frames(1);
+    EXPECT_GT(glm::length(view.Velocity()), 0.0f);
+    Frames(60);  // coasting slows down and stops, never beyond the end (1400 - 400)
+    EXPECT_EQ(view.Velocity(), glm::vec2(0.0f));
+    EXPECT_GT(content.anchoredPosition.y, 300.0f);
+    EXPECT_LE(content.anchoredPosition.y, 1000.0f);
+    drag(-190, 190);
+    drag(-190, 190);
+    EXPECT_FLOAT_EQ(content.anchoredPosition.y, 1000.0f);
+    Input::PointerUp(1, Screen({0, 190}));
+    Frames(1);
+    view.SetNormalizedPosition({0, 0.5f});
+    EXPECT_FLOAT_EQ(content.anchoredPosition.y, 500.0f);
+    // Elements scrolled out of the window are clipped and no longer catch touches.
+    auto& item = Element("Item", {200, 100}, {300, -50}, &contentGo);
+    item.GetComponent<RectTransform>()->anchorMin = item.GetComponent<RectTransform>()->anchorMax = {0, 1};
+    item.AddComponent<Image>();
+    Frames(1);
+    glm::vec3 corners[4];
+    item.GetComponent<RectTransform>()->GetWorldCorners(corners);
+    const glm::vec2 itemCentre = glm::vec2((corners[0] + corners[2]) * 0.5f);
+    // It is 500 units above the window's top: nothing there takes the tap.
+    EXPECT_TRUE(Ui().RaycastAll(*world, itemCentre).empty());
+    view.SetNormalizedPosition({0, 1});
+    Frames(1);
+    item.GetComponent<RectTransform>()->GetWorldCorners(corners);
+    const auto hits = Ui().RaycastAll(*world, glm::vec2((corners[0] + corners[2]) * 0.5f));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(&hits.front().graphic->GetGameObject(), &item);
 }
 
 }  // namespace
