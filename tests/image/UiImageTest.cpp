@@ -14,6 +14,7 @@
 #include "engine/platform/Png.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -252,6 +254,26 @@ TEST_F(UiImage, DeveloperConsoleDrawsOverTheGameAndRunsTypedCommands) {
     EXPECT_TRUE(gui.Covers({270, 800}));
     EXPECT_FALSE(gui.Covers({270, 100}));
     Console::Main().Unregister("LoadLevel");
+}
+
+TEST_F(UiImage, RawImageShowsARenderTexture) {
+    // A model rendered by its own camera into a texture, shown in the interface (skin previews).
+    auto target = std::make_shared<RenderTexture>(128, 128, 24);
+    auto& rtCam = world->CreateGameObject("PreviewCamera").AddComponent<Camera>();
+    rtCam.targetTexture = target;
+    rtCam.clearFlags = CameraClearFlags::SolidColor;
+    rtCam.backgroundColor = {0.9f, 0.2f, 0.1f, 1.0f};
+    rtCam.cullingMask = LayerMask::Of(7);
+    auto& go = Element("Preview", {400, 400}, {0, -300});
+    auto& raw = go.AddComponent<RawImage>();
+    raw.SetTexture(target);
+    Frame();
+    const glm::ivec4 p = Pixel(glm::vec2(go.GetTransform().GetPosition()));
+    EXPECT_GT(p.r, 200);
+    EXPECT_LT(p.g, 80);
+    // Outside the image the backdrop stays.
+    const glm::ivec4 q = Pixel(glm::vec2(go.GetTransform().GetPosition()) + glm::vec2(0, 150));
+    EXPECT_LT(q.r, 60);
 }
 
 TEST_F(UiImage, WorldCanvasBubbleDrawsInTheSceneCamera) {
