@@ -231,6 +231,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
 
 void PhysicsWorld::AddCollider(Collider& c) {
     c._physics = this;
+    // The size may have been set while the collider was out of physics (files, objects being built), when
+    // nothing recomputes the scaled size: always compute it on entry.
+    c._scale = glm::vec3(std::numeric_limits<float>::quiet_NaN());
     c.UpdateScaledSize();
     c._btShape = c.MakeShape();
     c.GetTransform().AddObserver(c);
