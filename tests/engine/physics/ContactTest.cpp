@@ -103,11 +103,12 @@ TEST_F(PhysicsTest, DestroyInsideContactCallbackEndsContactsOfSurvivors) {
     EXPECT_EQ(groundRec.exits, 1);  // from the destroyed box, delivered at once
     EXPECT_EQ(groundRec.Touching(), 2);
     // A box that destroys the ground it lands on: the ground's other contacts end too.
+    Ref<GameObject> groundRef(&ground);  // the ground's memory is freed at the end of the frame it dies in
     GameObject& d = Box({4, 1, 0}, {1, 1, 1}, 1, "d");
     d.AddComponent<Destroyer>().other = true;
     auto& dRec = d.AddComponent<Recorder>();
     Step(60);
-    EXPECT_FALSE(ground.IsAlive());
+    EXPECT_FALSE(groundRef);
     EXPECT_EQ(dRec.enters, 1);
     EXPECT_EQ(dRec.exits, 1);
     EXPECT_FALSE(dRec.misordered);
