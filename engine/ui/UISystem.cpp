@@ -5,11 +5,13 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -81,6 +83,9 @@ void Collect(GameObject& o, float alpha, int clip, std::vector<UIDrawItem>& item
 }  // namespace
 
 UISystem::UISystem() {
+    // Missing fonts are reported when the interface starts, not as blank labels later.
+    std::string fontError;
+    if (!FontLibrary::Get().Initialize(&fontError)) Log::Error(fontError);
     _afterCamera = RenderSystem::AfterCamera().Subscribe([this](World& w, Camera& c) { OnCameraRendered(w, c); });
 }
 
