@@ -9,21 +9,35 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/Application.h"
 
 namespace {
 
-// Loads one scene and runs it without a window: the engine's own smoke check.
+// Loads one scene and runs it: headless (no GL), offscreen for a screenshot, or in a window.
 int RunScene(const Corvane::CommandLine& cl) {
     Engine::World world;
+    Engine::AppOptions options;
+    options.mode = cl.headless            ? Engine::AppMode::Headless
+                   : !cl.screenshot.empty() ? Engine::AppMode::Offscreen
+                                            : Engine::AppMode::Windowed;
+    options.printStats = cl.stats;
+    Engine::Application app(options);
+    if (!app.Start(world)) {
+        std::fprintf(stderr, "bastion-blast: %s\n", app.Error().c_str());
+        return 1;
+    }
     std::string error;
     if (!Engine::SceneLoader::Load(world, cl.scene, &error)) {
         std::fprintf(stderr, "bastion-blast: cannot load scene: %s\n", error.c_str());
         return 1;
     }
-    const int frames = cl.frames < 0 ? 1 : cl.frames;
-    world.Run(frames, world.GetTime().fixedDeltaTime);
-    std::printf("ran %d frames of %s\n", world.GetTime().frameCount, cl.scene.c_str());
-    return 0;
+    if (!cl.screenshot.empty()) return app.Screenshot(cl.screenshot, cl.frames < 0 ? 60 : cl.frames) ? 0 : 1;
+    if (cl.headless) {
+        const int code = app.Run(cl.frames < 0 ? 1 : cl.frames);
+        std::printf("ran %d frames of %s\n", world.GetTime().frameCount, cl.scene.c_str());
+        return code;
+    }
+    return app.Run(cl.frames < 0 ? 0 : cl.frames);
 }
 
 }  // namespace
