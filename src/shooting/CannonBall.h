@@ -2,6 +2,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 
 #include <glm/vec3.hpp>
 
@@ -38,8 +39,6 @@ class CannonBall : public Engine::Component, public Engine::Injectable {
 public:
     /// Horizontal distance to the hit point at which the approach is announced.
     static constexpr float approachDistance = 2.0f;
-    /// Most colliders one explosion examines.
-    static constexpr int kExplosionBufferSize = 1000;
 
     /// A cannonball with a predicted hit came within approachDistance of it (horizontally).
     static Engine::Event<CannonBall*> OnTargetReached;
@@ -100,7 +99,7 @@ private:
     OmbrixMarketingConfig* _marketingConfig = nullptr;
     Common::ObjectPoolService* _objectPoolService = nullptr;
     CannonController* _cannonController = nullptr;
-    const GameConfig* _gameConfig = nullptr;
+    std::shared_ptr<GameConfig> _gameConfig;
     Engine::SubscriptionSet _subscriptions;
 
     Trajectory _trajectory;

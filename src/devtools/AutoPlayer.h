@@ -1,0 +1,128 @@
+// A bot that plays levels through the real input path: it watches the timing bars and taps the screen when
+// they are where it wants them, and reports one JSON line per finished level.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/di/Injectable.h"
+
+namespace Engine {
+class Button;
+class Container;
+class World;
+}  // namespace Engine
+
+namespace Corvane {
+
+class BaseballInput;
+class CannonController;
+class GameManager;
+class LevelManager;
+namespace UI {
+class FadeManager;
+class GameCompletedViewBehaviour;
+class GameOverView;
+}  // namespace UI
+
+/// How the bot plays.
+struct AutoPlayerOptions {
+    /// Levels to finish (won or lost) before asking the world to quit.
+    int levels = 1;
+    /// Seeds the bot's aiming error and choice of targets.
+    uint64_t seed = 1;
+    /// Standard deviation of the error on each stopped bar, in bar units (-1..1).
+    float aimError = 0.04f;
+    /// Seconds of game time a level may take before the bot gives up.
+    float levelTimeout = 600.0f;
+};
+
+/// One finished level as the bot saw it.
+struct AutoPlayResult {
+    int level = 0;
+    bool won = false;
+    int stars = 0;
+    int shots = 0;
+    int destruction = 0;
+    int coins = 0;
+    double seconds = 0.0;
+
+    /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..}
+    std::string ToJson() const;
+};
+
+/// Scene component. Each frame, after every Update, it looks at the game and queues at most one touch for
+/// the next frame, exactly as a finger would.
+class AutoPlayer : public Engine::Component, public Engine::Injectable {
+public:
+    /// Adds a bot to the active scene of `world`, injected by `container`.
+    static AutoPlayer& Attach(Engine::World& world, Engine::Container& container, const AutoPlayerOptions& options);
+
+    /// How it plays.
+    AutoPlayerOptions options;
+    /// Receives each level's line (defaults to stdout, flushed).
+    std::function<void(const AutoPlayResult&)> onLevelFinished;
+
+    /// Levels finished so far.
+    int LevelsFinished() const { return _levelsFinished; }
+    /// True when it gave up (a level ran past the timeout); the world was asked to quit.
+    bool Failed() const { return _failed; }
+
+    void InjectFields(Engine::Injector& in) override;
+    void Inject() override;
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    struct AimPlan {
+        float horizontal = 0.0f;
+        float vertical = 0.0f;
+        glm::vec2 screen{0.0f};
+    };
+
+    bool ReleaseTouch();
+    void Tap(glm::vec2 screen);
+    bool TapButton(Engine::Button* button);
+    bool Wait(float seconds);
+    void FindInterface();
+    void Aim();
+    AimPlan PlanShot();
+    glm::vec3 ChooseTarget();
+    float Gaussian();
+    static bool Crossed(float previous, float current, float target);
+    void OnLevelCompleted(int level, int stars, int destruction, int coins);
+
+    GameManager* _gameManager = nullptr;
+    LevelManager* _levelManager = nullptr;
+    CannonController* _cannonController = nullptr;
+    UI::FadeManager* _fadeManager = nullptr;
+    Engine::SubscriptionSet _subscriptions;
+
+    BaseballInput* _aim = nullptr;
+    Engine::Button* _playButton = nullptr;
+    UI::GameOverView* _gameOver = nullptr;
+    UI::GameCompletedViewBehaviour* _completed = nullptr;
+
+    Engine::Rng _rng;
+    std::optional<AimPlan> _plan;
+    float _previousBar = 0.0f;
+    bool _havePreviousBar = false;
+    bool _touchDown = false;
+    glm::vec2 _touchPosition{0.0f};
+    double _waitUntil = -1.0;
+    double _levelStart = 0.0;
+    int _shots = 0;
+    int _levelsFinished = 0;
+    bool _failed = false;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,64 @@
+#include "ui/GameCompletedViewBehaviour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/data/Reflection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/LevelManager.h"
+#include "ui/FadeManager.h"
+
+BB_REFLECT(Corvane::UI::GameCompletedViewBehaviour) {
+    using V = Corvane::UI::GameCompletedViewBehaviour;
+    t.Base<Corvane::UI::Window>();
+    t.Field("levelText", &V::levelText).Field("levelFormat", &V::levelFormat);
+    t.Field("stars", &V::stars).Field("continueButton", &V::continueButton);
+}
+
+namespace Corvane::UI {
+
+void GameCompletedViewBehaviour::InjectFields(Engine::Injector& in) {
+    in.Get(_completedViews);
+    in.Get(_fadeManager);
+    in.Get(_levelManager);
+}
+
+void GameCompletedViewBehaviour::Awake() {
+    if (continueButton) _click = continueButton->onClick.Subscribe([this] { OnContinue(); });
+    _completedViews->InitView(this);
+    Window::Awake();
+}
+
+void GameCompletedViewBehaviour::Open(std::function<void(bool)> callback, int level, bool, int collectedStars) {
+    _unlockedLevel = level + 1;
+    _continuing = false;
+    if (levelText) {
+        std::string text = levelFormat;
+        if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(level));
+        levelText->SetText(text);
+    }
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < collectedStars);
+    Window::Open(false, 1.0f);
+    // No rewarded video is offered: the level is complete at once.
+    if (callback) callback(false);
+}
+
+void GameCompletedViewBehaviour::Closed() {
+    if (isOpen()) Close(true);
+}
+
+void GameCompletedViewBehaviour::OnContinue() {
+    if (_continuing || !isOpen()) return;
+    _continuing = true;
+    if (!_fadeManager->view) {
+        OnScreenFaded();
+        return;
+    }
+    _fadeManager->FadeOutIn([this] { OnScreenFaded(); }, nullptr, 1.0f, 0.3f);
+}
+
+void GameCompletedViewBehaviour::OnScreenFaded() {
+    _levelManager->LoadLevel(_unlockedLevel, [this] { Close(true); });
+}
+
+}  // namespace Corvane::UI
