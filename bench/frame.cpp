@@ -1,6 +1,8 @@
 // Engine frame overhead: components with and without per-frame hooks, and event dispatch.
 #include <benchmark/benchmark.h>
 
+#include "Figures.h"
+
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -68,13 +70,6 @@ void BM_UpdateManager6000(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateManager6000);
 
-// Headline figures measured directly, so they print as one line each.
-template <class F>
-double MicrosPerCall(F&& f, int reps) {
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < reps; ++i) f();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / reps;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,16 +78,16 @@ int main(int argc, char** argv) {
     Engine::World empty, idle, ticking;
     Populate<Idle>(idle);
     Populate<Ticking>(ticking);
-    double e = MicrosPerCall([&] { empty.Tick(1.0f / 60.0f); }, 2000);
-    double i = MicrosPerCall([&] { idle.Tick(1.0f / 60.0f); }, 2000);
-    double t = MicrosPerCall([&] { ticking.Tick(1.0f / 60.0f); }, 2000);
+    double e = Bench::MicrosPerCall([&] { empty.Tick(1.0f / 60.0f); }, 2000);
+    double i = Bench::MicrosPerCall([&] { idle.Tick(1.0f / 60.0f); }, 2000);
+    double t = Bench::MicrosPerCall([&] { ticking.Tick(1.0f / 60.0f); }, 2000);
     std::printf("figure: idle_6000_components_frame_overhead %.3f us\n", i - e);
     std::printf("figure: ticking_6000_components_frame %.3f us\n", t - e);
     Engine::World dispatch;
     auto& manager = dispatch.CreateGameObject("updates").AddComponent<Corvane::Common::UpdateManager>();
     std::vector<Piece> pieces(kCount);
     for (Piece& p : pieces) manager.Subscribe(&p);
-    std::printf("figure: update_manager_6000_listeners %.3f us\n", MicrosPerCall([&] { manager.Update(); }, 2000));
+    std::printf("figure: update_manager_6000_listeners %.3f us\n", Bench::MicrosPerCall([&] { manager.Update(); }, 2000));
     benchmark::Shutdown();
     return 0;
 }

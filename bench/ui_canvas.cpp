@@ -2,6 +2,8 @@
 // geometry, hit-testing a tap, and laying out text in every language.
 #include <benchmark/benchmark.h>
 
+#include "Figures.h"
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -107,12 +109,6 @@ void BM_TextLayoutLanguageNames(benchmark::State& state) {
 }
 BENCHMARK(BM_TextLayoutLanguageNames);
 
-template <class F>
-double MicrosPerCall(F&& f, int reps) {
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < reps; ++i) f();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / reps;
-}
 
 }  // namespace
 
@@ -123,11 +119,11 @@ int main(int argc, char** argv) {
     auto& ui = *Engine::UISystem::Find(*hud.world);
     auto font = Engine::FontLibrary::Get().DefaultFont();
     LayoutNames(*font);
-    std::printf("figure: ui_hud_300_elements_frame %.3f us\n", MicrosPerCall([&] { hud.world->Tick(1.0f / 60.0f); }, 500));
-    std::printf("figure: ui_hud_300_elements_geometry %.3f us\n", MicrosPerCall([&] { hud.BuildGeometry(); }, 500));
+    std::printf("figure: ui_hud_300_elements_frame %.3f us\n", Bench::MicrosPerCall([&] { hud.world->Tick(1.0f / 60.0f); }, 500));
+    std::printf("figure: ui_hud_300_elements_geometry %.3f us\n", Bench::MicrosPerCall([&] { hud.BuildGeometry(); }, 500));
     std::printf("figure: ui_tap_raycast_300_elements %.3f us\n",
-                MicrosPerCall([&] { benchmark::DoNotOptimize(ui.RaycastAll(*hud.world, {540, 960})); }, 2000));
-    std::printf("figure: text_layout_12_language_names %.3f us\n", MicrosPerCall([&] { LayoutNames(*font); }, 500));
+                Bench::MicrosPerCall([&] { benchmark::DoNotOptimize(ui.RaycastAll(*hud.world, {540, 960})); }, 2000));
+    std::printf("figure: text_layout_12_language_names %.3f us\n", Bench::MicrosPerCall([&] { LayoutNames(*font); }, 500));
     benchmark::Shutdown();
     return 0;
 }
