@@ -186,7 +186,8 @@ def boss_palace(c):
     top = c.ring(0, 0, 10, 6, 0, 14, layers=2, gates=[("front", 0, 1, 5)])
     c.roof(0, 0, 10, 6, top, 4.0, cone=False)
     for x in (-6.5, 6.5):
-        c.tower(x, 0, 3, 0, 26, roof="cone", roof_height=3.6)
+        c.tower(x, 0, 3, 0, 20, roof="cone", roof_height=3.6)
+    for x in (-6.5, 6.5):
         c.tower(x, -4, 3, 0, 16, roof="cone", roof_height=2.8)
     c.wall("x", -6.5, -5, 5, 0, 8, layers=2, gates=[(0, 1, 4)], battlements=True)
     for x in (-3.25, 3.25):

@@ -1,0 +1,129 @@
+// The authored castles: every one loads, is well formed, stands still when woken; broken files fail loudly.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "DestructionFixture.h"
+#include "destruction/CameraLookAt.h"
+#include "engine/data/LoadError.h"
+
+namespace destruction_test {
+namespace {
+
+std::vector<std::string> CastleNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::Paths::AssetsDir() / "castles"))
+        if (entry.path().extension() == ".json" && entry.path().stem() != "bench_6000")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class CastleContentTest : public DestructionTest {};
+
+TEST_F(CastleContentTest, EveryCastleLoadsWithItsRootMarkerAndPieces) {
+    const std::vector<std::string> names = CastleNames();
+    ASSERT_GE(names.size(), 22u);
+    const int destructible = Engine::Layers::NameToLayer("Destructible");
+    for (const std::string& name : names) {
+        std::string error;
+        Engine::GameObject* castle = Load("castles/" + name, &error);
+        ASSERT_NE(castle, nullptr) << name << ": " << error;
+        auto* root = castle->GetComponent<DestructibleObjectRoot>();
+        ASSERT_NE(root, nullptr) << name;
+        EXPECT_GE(root->minHealthTreshold, 0.55f) << name;
+        EXPECT_LE(root->minHealthTreshold, 0.75f) << name;
+        EXPECT_NE(castle->GetComponentInChildren<CameraLookAt>(true), nullptr) << name;
+        const size_t count = root->elements.size();
+        EXPECT_GE(count, 150u) << name;
+        EXPECT_LE(count, name.rfind("boss", 0) == 0 ? 1700u : 1500u) << name;
+        for (DestructibleObjectElement* e : root->elements) {
+            ASSERT_EQ(e->GetGameObject().GetLayer(), destructible) << name;
+            ASSERT_NE(e->GetGameObject().GetComponent<Engine::Rigidbody>(), nullptr) << name;
+        }
+        world.DestroyImmediate(*castle);
+    }
+}
+
+// A woken castle must stand: its pieces meet face to face, so none may slide or topple far enough by itself
+// to count as broken (half a unit). The solver lets tall walls settle and lean a little, which is allowed.
+class CastleStabilityTest : public DestructionTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CastleStabilityTest, WokenCastleStandsStill) {
+    Ground(200.0f);
+    std::string error;
+    Engine::GameObject* castle = Load("castles/" + GetParam(), &error);
+    ASSERT_NE(castle, nullptr) << error;
+    Frames(1);
+    auto& root = *castle->GetComponent<DestructibleObjectRoot>();
+    std::vector<glm::vec3> start;
+    for (DestructibleObjectElement* e : root.elements) start.push_back(e->transformCached().GetPosition());
+    DestructibleObjectRoot::UnFreezeAll();
+    Frames(100);  // two seconds
+    float worst = 0.0f;
+    std::string worstPiece;
+    for (size_t i = 0; i < start.size(); ++i) {
+        const float d = glm::length(root.elements[i]->transformCached().GetPosition() - start[i]);
+        if (d > worst) {
+            worst = d;
+            worstPiece = root.elements[i]->GetName();
+        }
+    }
+    EXPECT_LT(worst, 0.5f) << worstPiece;
+    EXPECT_FLOAT_EQ(root.Health(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, CastleStabilityTest, ::testing::ValuesIn(CastleNames()),
+                         [](const auto& info) { return info.param; });
+
+// Broken castle files stop the load with an error that names the file and the field.
+struct BrokenCase {
+    const char* what;
+    nlohmann::json edit;  // applied with merge_patch to a valid castle
+    const char* field;    // JSON path expected in the error
+    const char* message;
+};
+
+class BrokenCastleTest : public DestructionTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenCastleTest, LoadFailsNamingFileAndField) {
+    const BrokenCase c = GetParam();
+    std::ifstream in(Engine::Paths::AssetsDir() / "../tests/fixtures/destruction/tower.json");
+    nlohmann::json castle = nlohmann::json::parse(in);
+    if (c.edit.contains("rootComponents")) castle["components"] = c.edit["rootComponents"];
+    if (c.edit.contains("child")) castle["children"][2] = c.edit["child"];
+    // Written to the test's temporary folder; an absolute asset path is used as it stands.
+    const std::string asset = (TempDir() / (std::string("broken_") + c.what)).string();
+    std::ofstream(asset + ".json") << castle.dump();
+
+    std::string error;
+    Engine::GameObject* loaded = Load(asset, &error);
+    EXPECT_EQ(loaded, nullptr);
+    EXPECT_NE(error.find(asset), std::string::npos) << error;
+    EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    // Nothing of the failed castle is left in the world.
+    EXPECT_TRUE(world.FindObjectsOfType<DestructibleObjectElement>(true).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenCastleTest,
+    ::testing::Values(
+        BrokenCase{"missing_threshold", {{"rootComponents", {{{"type", "DestructibleObjectRoot"}}}}},
+                   "/components/0", "missing required field 'minHealthTreshold'"},
+        BrokenCase{"unknown_component",
+                   {{"child", {{"name", "Odd"}, {"components", {{{"type", "Catapult"}}}}}}},
+                   "/children/2/components/0", "unknown component type 'Catapult'"},
+        BrokenCase{"broken_reference",
+                   {{"child", {{"name", "Lost"}, {"template", "templates/pieces/Drawbridge"}}}},
+                   "/children/2/template", "templates/pieces/Drawbridge"},
+        BrokenCase{"bad_value",
+                   {{"rootComponents", {{{"type", "DestructibleObjectRoot"}, {"minHealthTreshold", "high"}}}}},
+                   "/components/0/minHealthTreshold", "expected"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace destruction_test

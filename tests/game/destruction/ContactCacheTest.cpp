@@ -1,0 +1,138 @@
+// The contact graph in a real Bullet world: probing neighbours, chain wake-ups, refreezing, contact ends.
+#include <vector>
+
+#include "DestructionFixture.h"
+#include "engine/physics/Collision.h"
+
+namespace destruction_test {
+namespace {
+
+class ContactCacheTest : public DestructionTest {};
+
+TEST_F(ContactCacheTest, FacesThatTouchAreNeighboursAGapOfSixHundredthsIsNot) {
+    DestructibleObjectElement& a = Piece({0, 0.25f, 0});
+    DestructibleObjectElement& touching = Piece({1.0f, 0.25f, 0});   // face to face
+    DestructibleObjectElement& apart = Piece({-1.06f, 0.25f, 0});    // 0.06 away
+    Frames(1);
+    const DestructibleCache::Node* node = Cache().FindNode(a);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->IsTouching(touching));
+    EXPECT_FALSE(node->IsTouching(apart));
+    EXPECT_FALSE(node->IsTouching(a));
+}
+
+TEST_F(ContactCacheTest, BrickStandingOnTheGroundStartsGroundedWithoutAnImpact) {
+    Ground();
+    int impacts = 0;
+    auto sub = DestructibleObjectElement::OnAnyElementHitGround.Subscribe([&](DestructibleObjectElement*) { ++impacts; });
+    DestructibleObjectElement& standing = Piece({0, 0.25f, 0});
+    DestructibleObjectElement& high = Piece({3, 2.0f, 0});
+    Frames(1);
+    EXPECT_TRUE(standing.IsGrounded);
+    EXPECT_FALSE(high.IsGrounded);
+    standing.Unfreeze(false, false);
+    high.Unfreeze(false, false);
+    Frames(60);  // the high one falls and lands
+    EXPECT_TRUE(high.IsGrounded);
+    EXPECT_EQ(impacts, 1);
+}
+
+TEST_F(ContactCacheTest, WithOptimisationTheCacheIgnoresGroundHits) {
+    Ground();
+    Cache().UseOptimisation = true;
+    int impacts = 0;
+    auto sub = DestructibleObjectElement::OnAnyElementHitGround.Subscribe([&](DestructibleObjectElement*) { ++impacts; });
+    DestructibleObjectElement& high = Piece({3, 2.0f, 0});
+    Frames(1);
+    high.Unfreeze(false, false);
+    Frames(60);
+    EXPECT_FALSE(high.IsGrounded);
+    EXPECT_EQ(impacts, 0);
+}
+
+TEST_F(ContactCacheTest, AuthoredTowerWakesFromTheBottomButNotFromTheTop) {
+    Ground();
+    Engine::GameObject* tower = Load("../tests/fixtures/destruction/tower");
+    ASSERT_NE(tower, nullptr);
+    Frames(1);
+    auto* root = tower->GetComponent<DestructibleObjectRoot>();
+    ASSERT_NE(root, nullptr);
+    std::vector<DestructibleObjectElement*> pieces = root->elements;
+    ASSERT_GT(pieces.size(), 10u);
+    for (DestructibleObjectElement* e : pieces) ASSERT_TRUE(e->isFrozen);
+
+    auto byHeight = [&](bool highest) {
+        DestructibleObjectElement* best = pieces.front();
+        for (DestructibleObjectElement* e : pieces) {
+            const float y = e->transformCached().GetPosition().y, b = best->transformCached().GetPosition().y;
+            if (highest ? y > b : y < b) best = e;
+        }
+        return best;
+    };
+    byHeight(true)->Unfreeze(true, false);  // the roof
+    int awake = 0;
+    for (DestructibleObjectElement* e : pieces) awake += !e->isFrozen;
+    EXPECT_EQ(awake, 1);
+
+    DestructibleObjectElement* bottom = byHeight(false);
+    bottom->Unfreeze(true, false);  // one brick of the lowest course: its neighbour there stays frozen
+    for (DestructibleObjectElement* e : pieces) {
+        const bool lowestCourse = e->transformCached().GetPosition().y < 0.3f;
+        if (lowestCourse) {
+            EXPECT_EQ(e->isFrozen, e != bottom) << e->GetGameObject().GetPath();
+        } else {
+            EXPECT_FALSE(e->isFrozen) << e->GetGameObject().GetPath();
+        }
+    }
+}
+
+TEST_F(ContactCacheTest, PiecesLevelWithinOneHundredthNeverWakeEachOther) {
+    DestructibleObjectElement& a = Piece({0, 0.25f, 0});
+    DestructibleObjectElement& b = Piece({1.0f, 0.259f, 0});
+    Frames(1);
+    a.Unfreeze(true, false);
+    EXPECT_TRUE(b.isFrozen);
+    a.Freeze();
+    b.Unfreeze(true, false);
+    EXPECT_TRUE(a.isFrozen);
+}
+
+TEST_F(ContactCacheTest, WokenBrickRestingOnAFrozenOneFreezesWhenItSleeps) {
+    Ground();
+    DestructibleObjectElement& lower = Piece({0, 0.25f, 0});
+    DestructibleObjectElement& upper = Piece({0, 0.75f, 0});
+    Frames(1);
+    upper.Unfreeze(false, false);
+    ASSERT_FALSE(upper.isFrozen);
+    int frames = 0;
+    while (!upper.isFrozen && frames < 600) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(upper.isFrozen);
+    EXPECT_TRUE(lower.isFrozen);
+    EXPECT_NEAR(upper.GetTransform().GetPosition().y, 0.75f, 0.01f);
+}
+
+TEST_F(ContactCacheTest, AfterTheContactEndsAWakeUpNoLongerReachesTheOtherPiece) {
+    Ground();
+    DestructibleObjectElement& lower = Piece({0, 0.25f, 0});
+    DestructibleObjectElement& upper = Piece({0, 0.75f, 0});
+    Frames(1);
+    ASSERT_TRUE(Cache().FindNode(lower)->IsTouching(upper));
+    // Both move, then the upper one is lifted away: the contact between them ends.
+    lower.Unfreeze(true, false);
+    ASSERT_FALSE(upper.isFrozen);
+    Frames(5);
+    upper.rigidbodyCached->SetUseGravity(false);
+    upper.GetTransform().SetPosition({0, 3.0f, 0});
+    Frames(3);
+    EXPECT_FALSE(Cache().FindNode(lower)->IsTouching(upper));
+    lower.Freeze();
+    upper.Freeze();
+    lower.Unfreeze(true, false);
+    EXPECT_TRUE(upper.isFrozen);
+}
+
+}  // namespace
+}  // namespace destruction_test
