@@ -1,0 +1,150 @@
+#include "shooting/BaseballInput.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/Reflection.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/GameManager.h"
+#include "game/OmbrixABManager.h"
+#include "game/OmbrixMarketingConfig.h"
+#include "game/config/GameConfig.h"
+#include "shooting/QTEbar.h"
+
+BB_REFLECT(Corvane::BaseballInput) {
+    using B = Corvane::BaseballInput;
+    t.Field("barHorizontal", &B::barHorizontal).Field("barVertical", &B::barVertical);
+    t.Field("aimCursor", &B::aimCursor);
+}
+
+namespace Corvane {
+
+Engine::Event<> BaseballInput::OnAimLocked;
+Engine::Event<float, float> BaseballInput::OnInputChanged;
+Engine::Event<float, float> BaseballInput::On2DInputChanged;
+Engine::Event<float, float> BaseballInput::On2DInputConfirmed;
+Engine::Event<> BaseballInput::OnInputEnded;
+
+void BaseballInput::InjectFields(Engine::Injector& in) {
+    in.Optional(uiCamera, "UICamera");
+    in.Optional(mainCamera, "MainCamera");
+    in.Get(_gameManager);
+    in.Get(_abManager);
+    in.Get(_marketingConfig);
+}
+
+void BaseballInput::Inject() {
+    _gameConfig = _abManager->GetCurrentConfig();
+    if (aimCursor) _aimCursorImage = aimCursor->GetComponent<Engine::Image>();
+    if (barHorizontal)
+        _subscriptions += barHorizontal->OnPositionChanged.Subscribe([this](float p) { OnHorizontalBarPositionChanged(p); });
+    if (barVertical)
+        _subscriptions += barVertical->OnPositionChanged.Subscribe([this](float p) { OnVerticalBarPositionChanged(p); });
+    _subscriptions += _gameManager->OnRoundStateChanged.Subscribe(
+        [this](RoundState previous, RoundState next) { OnRoundStateChanged(previous, next); });
+}
+
+void BaseballInput::OnDestroy() {
+    _subscriptions.Clear();
+    Engine::TweenManager::Of(GetWorld()).Kill(this);
+}
+
+bool BaseballInput::IsTapInput() const {
+    return (_marketingConfig && _marketingConfig->tapInput) || (_gameConfig && _gameConfig->tapInput);
+}
+
+bool BaseballInput::CanAim() const {
+    return _gameManager->gameState == GameState::Gameplay && _gameManager->roundState == RoundState::Aiming;
+}
+
+void BaseballInput::ShowBars(bool horizontal, bool vertical) {
+    if (barHorizontal) barHorizontal->GetGameObject().SetActive(horizontal);
+    if (barVertical) barVertical->GetGameObject().SetActive(vertical);
+}
+
+void BaseballInput::OnRoundStateChanged(RoundState, RoundState next) {
+    if (next == RoundState::Aiming) InitAiming();
+}
+
+void BaseballInput::InitAiming() {
+    if (IsTapInput()) {
+        ShowBars(false, false);
+        if (aimCursor) aimCursor->SetActive(false);
+        return;
+    }
+    if (aimCursor) aimCursor->SetActive(true);
+    ShowBars(true, false);
+    if (barHorizontal) barHorizontal->Init();
+    inputPhase = 0;
+}
+
+void BaseballInput::OnHorizontalBarPositionChanged(float p) {
+    if (!IsTapInput() && CanAim()) ChangeInput(p, 0.0f);
+}
+
+void BaseballInput::OnVerticalBarPositionChanged(float p) {
+    if (!IsTapInput() && CanAim() && barHorizontal) ChangeInput(barHorizontal->currentPosition(), p);
+}
+
+glm::vec3 BaseballInput::CursorPosition(float v1, float v2) const {
+    glm::vec3 result(0.0f);
+    if (barHorizontal) {
+        const Engine::Transform& t = barHorizontal->GetTransform();
+        result.x = t.GetPosition().x + barHorizontal->width() * 0.5f * v1 * t.GetLossyScale().x;
+    }
+    if (barVertical) {
+        const Engine::Transform& t = barVertical->GetTransform();
+        result.y = t.GetPosition().y + barVertical->width() * 0.5f * v2 * t.GetLossyScale().y;
+    }
+    return result;
+}
+
+void BaseballInput::ChangeInput(float v1, float v2) {
+    if (aimCursor) aimCursor->GetTransform().SetPosition(CursorPosition(v1, v2));
+    OnInputChanged.Raise(v1 * kPreviewDegrees, v2 * kPreviewDegrees);
+    const float h = barHorizontal ? barHorizontal->currentPosition() : 0.0f;
+    const float v = barVertical ? barVertical->currentPosition() : 0.0f;
+    const glm::vec3 cursor = CursorPosition(h, v);
+    On2DInputChanged.Raise(cursor.x, cursor.y);
+}
+
+glm::vec2 BaseballInput::ScreenPoint(float v1, float v2) const {
+    return Engine::RectTransformUtility::WorldToScreenPoint(uiCamera, CursorPosition(v1, v2));
+}
+
+void BaseballInput::Shoot() {
+    const float h = barHorizontal ? barHorizontal->currentPosition() : 0.0f;
+    const float v = barVertical ? barVertical->currentPosition() : 0.0f;
+    const glm::vec2 screen = ScreenPoint(h, v);
+    On2DInputConfirmed.Raise(screen.x, screen.y);
+}
+
+void BaseballInput::OnPointerDown(Engine::PointerEventData& e) {
+    if (IsTapInput()) {
+        OnInputEnded.Raise();
+        On2DInputConfirmed.Raise(e.position.x, e.position.y);
+        return;
+    }
+    switch (inputPhase) {
+        case 0:
+            OnAimLocked.Raise();
+            if (barHorizontal) barHorizontal->Pause();
+            ShowBars(true, true);
+            if (barVertical) barVertical->Init();
+            inputPhase = 1;
+            break;
+        case 1:
+            OnAimLocked.Raise();
+            if (barVertical) barVertical->Pause();
+            OnInputEnded.Raise();
+            Engine::TweenManager::Of(GetWorld()).DelayedCall(kShootDelay, [this] { Shoot(); }).SetTarget(this).SetLink(*this);
+            inputPhase = 2;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace Corvane
