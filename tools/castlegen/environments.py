@@ -44,13 +44,13 @@ class Environment:
         r, h = self.radius, self.height
         terrain = {"shape": "island", "size": [r * 2.6, r * 2.6], "resolution": 128, "radius": r, "height": h,
                    "depth": 9, "seed": self.seed, "bands": self.bands}
-        children = self._octagon("Plateau", 0.36 * r, h, -3.0)
+        children = self._octagon("Plateau", 0.38 * r, h, -3.0)
         children += self._octagon("Slopes", 0.52 * r, h * 0.55, -3.0)
         return {"name": "Island", "children": children, "components": [
             {"type": "MeshRenderer", "mesh": terrain, "material": GROUND_MATERIAL, "castShadows": True}]}
 
     def _hill(self, index, x, z):
-        r, h = 6.5, self.hill_height
+        r, h = 5.5, self.hill_height
         terrain = {"shape": "island", "size": [r * 2.6, r * 2.6], "resolution": 48, "radius": r, "height": h,
                    "depth": 6, "seed": self.seed + 17 * (index + 1), "bands": self.bands}
         return {"name": "CannonHill%d" % index, "position": [x, 0, z], "children": [
@@ -90,10 +90,10 @@ HIGHLAND = [[-9.0, "#3b86a8"], [-0.8, "#cdbb8a"], [0.05, "#e8d9a4"], [0.4, "#7cb
 ROCKY = [[-9.0, "#35809f"], [-0.8, "#bfb08c"], [0.05, "#d8cda8"], [0.35, "#9aa58a"], [1.5, "#8c9484"]]
 
 ENVIRONMENTS = [
-    Environment("island_meadow", 34, 2.0, 4, GREEN, [(0, -30), (-12, -27), (12, -27)], boss=True),
-    Environment("island_dunes", 33, 1.6, 11, SANDY, [(0, -29), (13, -26), (-13, -26)]),
-    Environment("highland_hill", 36, 4.5, 7, HIGHLAND, [(0, -31), (-11, -29), (11, -29)], hill_height=2.6),
-    Environment("rocky_atoll", 32, 2.4, 21, ROCKY, [(0, -28), (10, -26), (-10, -26)], boss=True),
+    Environment("island_meadow", 27, 2.0, 4, GREEN, [(0, -37), (-15, -33), (15, -33)], boss=True),
+    Environment("island_dunes", 26, 1.6, 11, SANDY, [(0, -36), (16, -32), (-16, -32)]),
+    Environment("highland_hill", 29, 4.5, 7, HIGHLAND, [(0, -39), (-14, -36), (14, -36)], hill_height=2.6),
+    Environment("rocky_atoll", 26, 2.4, 21, ROCKY, [(0, -36), (13, -33), (-13, -33)], boss=True),
 ]
 
 
