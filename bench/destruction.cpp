@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +21,6 @@
 #include "destruction/DestructibleCache.h"
 #include "destruction/DestructibleObjectElement.h"
 #include "destruction/DestructibleObjectRoot.h"
-#include "destruction/IDestructible.h"
 #include "engine/core/Paths.h"
 #include "engine/core/System.h"
 #include "engine/core/World.h"
@@ -33,6 +31,7 @@
 #include "engine/render/RenderTypes.h"
 #include "game/OmbrixABManager.h"
 #include "game/config/GameConfig.h"
+#include "shooting/Blast.h"
 
 namespace {
 
@@ -99,22 +98,10 @@ struct CastleScene {
     }
     void Frame() { world.Tick(kStep); }  // one fixed step per frame
 
-    /// A cannonball blast: every piece within `radius` takes the fall-off damage and the push.
-    int Blast(glm::vec3 centre, float radius, float damage) {
-        std::array<Engine::Collider*, 1000> found{};
-        const int n = Engine::PhysicsWorld::Of(world).OverlapSphere(centre, radius, found,
-                                                                    Engine::Layers::GetMask({"Destructible"}));
-        for (int i = 0; i < n; ++i) {
-            Engine::Collider* c = found[static_cast<size_t>(i)];
-            auto* target = c->GetComponentInParent<Corvane::DestructibleObjectElement>();
-            if (!target) continue;
-            const glm::vec3 hit = c->ClosestPoint(centre);
-            const glm::vec3 d = hit - centre;
-            const float len = glm::length(d);
-            const glm::vec3 dir = len < 0.00001f ? glm::vec3(0.0f) : d / len;
-            static_cast<Corvane::IDestructible*>(target)->DealDamage((1.0f - 1.0f / radius) * damage, hit, dir, 300.0f, true);
-        }
-        return n;
+    /// A cannonball's blast (flat fall-off, as without perks), flying towards +z.
+    void Blast(glm::vec3 centre, float radius, float damage) {
+        Corvane::Blast::Explode(Engine::PhysicsWorld::Of(world), centre, radius, damage, {0, 0, 50}, 300.0f, false,
+                                Engine::Layers::GetMask({"Destructible"}));
     }
     int Awake() const {
         int n = 0;

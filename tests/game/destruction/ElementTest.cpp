@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "DestructionFixture.h"
+#include "shooting/Blast.h"
 
 namespace destruction_test {
 namespace {
@@ -197,6 +198,41 @@ TEST_F(ElementTest, CastleBlowRemovesAPieceOnALowDraw) {
     EXPECT_FALSE(brick.GetGameObject().ActiveSelf());
     EXPECT_TRUE(brick.isFrozen);  // nothing else happened to it
 }
+
+}  // namespace
+}  // namespace destruction_test
+
+namespace destruction_test {
+namespace {
+
+// A cannonball blast reaching castle pieces: each piece takes the fall-off share of the blast's damage
+// according to its distance (the blast itself belongs to the cannonball; the pieces count and react).
+struct BlastCase {
+    bool falloff;
+    float distance;  // blast centre to the piece's near face
+    float expectedDamage;
+};
+
+class BlastTest : public DestructionTest, public ::testing::WithParamInterface<BlastCase> {};
+
+TEST_P(BlastTest, PieceTakesTheFallOffShare) {
+    const BlastCase c = GetParam();
+    config->brickBreakDamageThreshold = 100.0f;  // keep it frozen so only the damage is read
+    config->brickDestroyDamageThreshold = 200.0f;
+    DestructibleObjectElement& brick = Piece({0, 0.25f, 0.25f});
+    Frames(1);
+    const int hit = Blast::Explode(Engine::PhysicsWorld::Of(world), {0, 0.25f, -c.distance}, 3.0f, 4.0f, {0, 0, 1},
+                                   300.0f, c.falloff, Engine::Layers::GetMask({"Destructible"}));
+    EXPECT_EQ(hit, 1);
+    EXPECT_NEAR(brick.CurrentDamage(), c.expectedDamage, 1e-4f);
+    EXPECT_TRUE(brick.isFrozen);
+}
+
+INSTANTIATE_TEST_SUITE_P(FallOff, BlastTest,
+                         ::testing::Values(BlastCase{true, 0.0f, 4.0f}, BlastCase{true, 1.5f, 4.0f * 0.75f},
+                                           BlastCase{true, 2.9f, 4.0f * (1.0f - 2.9f * 2.9f / 9.0f)},
+                                           BlastCase{false, 0.5f, 4.0f * (1.0f - 1.0f / 3.0f)},
+                                           BlastCase{false, 2.5f, 4.0f * (1.0f - 1.0f / 3.0f)}));
 
 }  // namespace
 }  // namespace destruction_test
