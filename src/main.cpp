@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "boot/CommandLine.h"
+#include "boot/GameRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     if (!cl->dataDir.empty()) Engine::Paths::SetDataDir(cl->dataDir);
     if (cl->seed) Engine::Random::InitState(*cl->seed);
     if (!cl->scene.empty()) return RunScene(*cl);
+    if (!cl->autoplay) return Corvane::RunGame(*cl);
     std::fprintf(stderr, "bastion-blast: nothing to run yet; try --scene PATH\n");
     return 1;
 }

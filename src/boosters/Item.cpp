@@ -7,7 +7,7 @@ using namespace Corvane;
 BB_REFLECT(Item) { t.Field("image", &Item::image).Field("m_NewUISprite", &Item::m_NewUISprite); }
 BB_REFLECT(CoinItem) { t.Base<Item>(); }
 BB_REFLECT(BoosterItem) {
-    t.Base<Item>().Field("type", &BoosterItem::type).Field("color", &BoosterItem::color);
+    t.Base<Item>().Field("itemType", &BoosterItem::type).Field("color", &BoosterItem::color);
     t.Field("price", &BoosterItem::price).Field("m_FreeButtonTemplate", &BoosterItem::m_FreeButtonTemplate);
     t.Field("m_OwnedButtonTemplate", &BoosterItem::m_OwnedButtonTemplate);
 }

@@ -27,6 +27,7 @@ struct CoinItem : Item {};
 
 /// A booster of the inventory.
 struct BoosterItem : Item {
+    /// Inventory slot; "itemType" in files ("type" there names the record class).
     ItemType type = ItemType::Booster1;
     glm::vec4 color{1.0f};
     std::shared_ptr<Price> price;

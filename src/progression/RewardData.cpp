@@ -4,5 +4,5 @@
 
 using namespace Corvane;
 
-BB_REFLECT(RewardData) { t.Field("type", &RewardData::type).Field("amount", &RewardData::amount); }
+BB_REFLECT(RewardData) { t.Field("itemType", &RewardData::type).Field("amount", &RewardData::amount); }
 BB_REFLECT(ChestReward) { t.Field("reward", &ChestReward::reward).Field("weight", &ChestReward::weight); }

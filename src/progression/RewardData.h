@@ -7,6 +7,7 @@ namespace Corvane {
 
 /// Coins or a count of one booster.
 struct RewardData {
+    /// "itemType" in files ("type" there names the record class).
     ItemType type = ItemType::Coin;
     int amount = 0;
 };

@@ -1,0 +1,77 @@
+// Runs the game from the boot scene: the world, its engine systems, the project context and the frame loop.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/GameState.h"
+
+namespace Engine {
+class Application;
+class World;
+}  // namespace Engine
+
+namespace Corvane {
+
+struct CommandLine;
+class ProjectContext;
+
+/// Where frames come from. The application shell drives them today (real time in a window, a fixed step
+/// headless and offscreen); a bot or a test can supply its own.
+class FrameSource {
+public:
+    virtual ~FrameSource() = default;
+    /// Runs one frame; false once the program should stop.
+    virtual bool NextFrame() = 0;
+};
+
+/// One run of the game. Owns, in order of destruction: the project context, the application shell, the
+/// world; so services go before the platform and the platform before the scenes' world.
+class GameRunner {
+public:
+    /// Frames run after the menu is reached in a headless run without a frame limit.
+    static constexpr int kFramesAfterMenu = 10;
+    /// Headless runs that never reach the menu stop after this many frames.
+    static constexpr int kBootFrameLimit = 3600;
+
+    /// Prepares the run described by the command line (mode, frame limit, start level).
+    explicit GameRunner(const CommandLine& commandLine);
+    ~GameRunner();
+    GameRunner(const GameRunner&) = delete;
+    GameRunner& operator=(const GameRunner&) = delete;
+
+    /// Starts the platform, composes the program and loads the boot scene; false with Error() set when one
+    /// of them fails.
+    bool Start();
+    /// Runs frames from `frames` until it stops, the world quits, the frame limit is reached or (headless,
+    /// without a limit) the menu has been shown for a few frames. Ends with the application's quit.
+    int Run(FrameSource& frames);
+    /// Runs with the application shell as the frame source (and writes the screenshot when asked).
+    int Run();
+
+    /// What went wrong in Start.
+    const std::string& Error() const { return _error; }
+    /// The world.
+    Engine::World& GetWorld() { return *_world; }
+    /// The composition (valid after Start).
+    ProjectContext& Project() { return *_project; }
+    /// The game state, once the game scenes exist.
+    std::optional<GameState> CurrentGameState();
+    /// A one-line JSON summary of the run: state, loaded level, session, frames.
+    std::string Summary();
+
+private:
+    bool ReachedMenu();
+
+    std::unique_ptr<CommandLine> _commandLine;
+    std::unique_ptr<Engine::World> _world;
+    std::unique_ptr<Engine::Application> _app;
+    std::unique_ptr<ProjectContext> _project;
+    std::string _error;
+};
+
+/// The game's entry for every mode that is not a single-scene check: returns the process exit code.
+int RunGame(const CommandLine& commandLine);
+
+}  // namespace Corvane

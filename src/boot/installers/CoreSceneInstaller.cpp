@@ -1,0 +1,25 @@
+#include "boot/installers/CoreSceneInstaller.h"
+
+#include "boot/SessionManager.h"
+#include "common/pools/ComponentCache.h"
+#include "engine/data/Reflection.h"
+#include "engine/di/Container.h"
+#include "game/GameManager.h"
+#include "ui/FadeManager.h"
+#include "ui/GameCompletedViewManager.h"
+#include "ui/GameOverViewManager.h"
+
+BB_REFLECT(Corvane::CoreSceneInstaller) { t.Base<Corvane::AssetInstaller>(); }
+
+namespace Corvane {
+
+void CoreSceneInstaller::InstallBindings(Engine::Container& container) {
+    container.Bind<SessionManager>().AsSingle().NonLazy();
+    container.Bind<Common::ComponentCache>().AsSingle().NonLazy();
+    container.Bind<UI::GameCompletedViewManager>().AsSingle().NonLazy();
+    container.Bind<UI::GameOverViewManager>().AsSingle().NonLazy();
+    container.Bind<UI::FadeManager>().AsSingle().NonLazy();
+    container.Bind<GameManager>().AsSingle().NonLazy();
+}
+
+}  // namespace Corvane
