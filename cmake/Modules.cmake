@@ -19,7 +19,9 @@ endfunction()
 # Flags every target of ours gets.
 add_library(bb_flags INTERFACE)
 target_link_options(bb_flags INTERFACE LINKER:--no-as-needed)
-target_compile_options(bb_flags INTERFACE -Wall -Wextra $<$<BOOL:${BB_WERROR}>:-Werror>)
+target_compile_options(bb_flags INTERFACE -Wall -Wextra $<$<BOOL:${BB_WERROR}>:-Werror>
+    # GCC 12 reports impossible std::string overlaps at -O3 (a known false positive).
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 target_compile_definitions(bb_flags INTERFACE BB_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets" GLM_ENABLE_EXPERIMENTAL)
 if(BB_SANITIZE)
     target_compile_options(bb_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
