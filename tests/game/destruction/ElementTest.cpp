@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "DestructionFixture.h"
+#include "common/pools/ObjectPoolManager.h"
 #include "shooting/Blast.h"
 
 namespace destruction_test {
@@ -233,6 +234,39 @@ INSTANTIATE_TEST_SUITE_P(FallOff, BlastTest,
                                            BlastCase{true, 2.9f, 4.0f * (1.0f - 2.9f * 2.9f / 9.0f)},
                                            BlastCase{false, 0.5f, 4.0f * (1.0f - 1.0f / 3.0f)},
                                            BlastCase{false, 2.5f, 4.0f * (1.0f - 1.0f / 3.0f)}));
+
+}  // namespace
+}  // namespace destruction_test
+
+namespace destruction_test {
+namespace {
+
+// A broken piece that falls into the sea drowns; it throws up a splash only when it falls faster than 8 m/s.
+class SplashTest : public DestructionTest, public ::testing::WithParamInterface<std::pair<float, bool>> {};
+
+TEST_P(SplashTest, SplashOnlyForFastFalls) {
+    const auto [height, splashes] = GetParam();
+    Engine::GameObject& pools = world.CreateGameObject("Pools");
+    Engine::Template splash{"splash", Engine::Json::parse(R"({"name": "Splash"})")};
+    container.Bind<Common::ObjectPoolService>().To<Common::ObjectPoolManager>().AsSingle().WithArguments(
+        &pools.GetTransform());
+    container.Bind<Engine::Template>().WithId("WaterSplashesParticle").FromInstance(&splash);
+    Corvane::WaterLevel::waterLevel = 0.0f;
+    DestructibleObjectElement& brick = Piece({2, height, 3});
+    Frames(1);
+    brick.SetDamage(2.5f);
+    brick.Unfreeze(false, false);
+    for (int i = 0; i < 200 && brick.GetGameObject().ActiveSelf(); ++i) Frames(1);
+    ASSERT_FALSE(brick.GetGameObject().ActiveSelf());
+    Engine::GameObject* made = world.Find("Splash");
+    EXPECT_EQ(made != nullptr, splashes);
+    if (made) {
+        EXPECT_EQ(made->GetTransform().GetPosition(), glm::vec3(2, 0, 3));  // at the water line, under the piece
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, SplashTest,
+                         ::testing::Values(std::make_pair(2.0f, false), std::make_pair(6.0f, true)));
 
 }  // namespace
 }  // namespace destruction_test
