@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "destruction/DestructibleObjectRoot.h"
 #include "environment/SharedTerrainMaterialSource.h"
 #include "game/CastleSpawner.h"
 #include "game/OmbrixABManager.h"
@@ -139,6 +140,8 @@ void LevelManager::InitCannonsSetup(CannonsSetup* setup) {
 
 void LevelManager::InitTargetObject(DestructibleObjectRoot* root) {
     targetObject = root;
+    _healthRelay = root ? root->onHealthChanged.Subscribe([this](float health) { OnTargetObjectHealthChanged(health); })
+                        : Engine::Subscription();
     PickCannon();
     OnTargetObjectChanged(root);
 }
