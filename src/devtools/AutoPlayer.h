@@ -23,6 +23,7 @@ class World;
 
 namespace Corvane {
 
+struct CommandLine;
 class BaseballInput;
 class CannonController;
 class GameManager;
@@ -124,5 +125,10 @@ private:
     int _levelsFinished = 0;
     bool _failed = false;
 };
+
+/// `bastion-blast --headless --autoplay`: runs the game from its boot scene at a fixed frame step, attaches a
+/// bot once the game reaches its menu and plays `commandLine.levels` levels from the saved current level.
+/// Returns the exit code (non-zero when the game cannot start or a level does not finish).
+int RunAutoplay(const CommandLine& commandLine);
 
 }  // namespace Corvane

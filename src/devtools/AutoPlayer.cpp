@@ -1,0 +1,343 @@
+#include "devtools/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+#include "boot/CommandLine.h"
+#include "boot/GameRunner.h"
+#include "boot/ProjectContext.h"
+#include "destruction/DestructibleObjectElement.h"
+#include "destruction/DestructibleObjectRoot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/data/Reflection.h"
+#include "engine/di/Container.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/GameManager.h"
+#include "game/LevelManager.h"
+#include "shooting/BaseballInput.h"
+#include "shooting/CannonController.h"
+#include "shooting/QTEbar.h"
+#include "ui/FadeManager.h"
+#include "ui/FadeView.h"
+#include "ui/GameCompletedViewBehaviour.h"
+#include "ui/GameOverView.h"
+#include "ui/StateViews.h"
+
+BB_REFLECT(Corvane::AutoPlayer) {}
+
+namespace Corvane {
+
+namespace {
+/// Finger the bot taps with (the mouse is 0).
+constexpr int kFinger = 7;
+/// Seconds a player takes to react to a new screen.
+constexpr float kReaction = 0.6f;
+/// Bar positions the bot aims within: the very ends are hard to hit.
+constexpr float kBarLimit = 0.97f;
+}  // namespace
+
+std::string AutoPlayResult::ToJson() const {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer,
+                  "{\"level\": %d, \"won\": %s, \"stars\": %d, \"shots\": %d, \"destruction\": %d, \"coins\": %d, "
+                  "\"seconds\": %.2f}",
+                  level, won ? "true" : "false", stars, shots, destruction, coins, seconds);
+    return buffer;
+}
+
+AutoPlayer& AutoPlayer::Attach(Engine::World& world, Engine::Container& container, const AutoPlayerOptions& options) {
+    Engine::GameObject& object = world.BeginBuilding("AutoPlayer", nullptr);
+    AutoPlayer& bot = object.AddComponent<AutoPlayer>();
+    bot.options = options;
+    const Engine::Scene::Injector hook = container.InjectionHook();
+    world.FinishBuilding(object, &hook);
+    return bot;
+}
+
+void AutoPlayer::InjectFields(Engine::Injector& in) {
+    in.Get(_gameManager);
+    in.Get(_levelManager);
+    in.Get(_cannonController);
+    in.Get(_fadeManager);
+}
+
+void AutoPlayer::Awake() { _rng.Seed(options.seed); }
+
+void AutoPlayer::Inject() {
+    _subscriptions += _gameManager->OnLevelStarted.Subscribe([this](int) {
+        _levelStart = GetWorld().GetTime().time;
+        _shots = 0;
+        _plan.reset();
+    });
+    _subscriptions += _cannonController->OnProjectileShoot.Subscribe([this](CannonBall*, const Trajectory&) { ++_shots; });
+    _subscriptions += _gameManager->OnLevelCompleted.Subscribe(
+        [this](int level, int stars, int destruction, int coins, int) { OnLevelCompleted(level, stars, destruction, coins); });
+}
+
+void AutoPlayer::OnDestroy() {
+    _subscriptions.Clear();
+    if (_touchDown) Engine::Input::PointerUp(kFinger, _touchPosition);
+}
+
+void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coins) {
+    AutoPlayResult result;
+    result.level = level;
+    result.won = stars > 0;
+    result.stars = stars;
+    result.shots = _shots;
+    result.destruction = destruction;
+    result.coins = coins;
+    result.seconds = GetWorld().GetTime().time - _levelStart;
+    if (onLevelFinished) {
+        onLevelFinished(result);
+    } else {
+        std::printf("%s\n", result.ToJson().c_str());
+        std::fflush(stdout);
+    }
+    if (++_levelsFinished >= options.levels) GetWorld().RequestQuit();
+}
+
+// ---------------------------------------------------------------- touches
+
+bool AutoPlayer::ReleaseTouch() {
+    if (!_touchDown) return false;
+    Engine::Input::PointerUp(kFinger, _touchPosition);
+    _touchDown = false;
+    return true;
+}
+
+void AutoPlayer::Tap(glm::vec2 screen) {
+    Engine::Input::PointerDown(kFinger, screen);
+    _touchDown = true;
+    _touchPosition = screen;
+}
+
+bool AutoPlayer::TapButton(Engine::Button* button) {
+    if (!button || !button->IsInteractable()) return false;
+    auto* rect = button->GetComponent<Engine::RectTransform>();
+    if (!rect) return false;
+    glm::vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    Engine::Canvas* canvas = button->GetComponentInParent<Engine::Canvas>();
+    Tap(Engine::RectTransformUtility::WorldToScreenPoint(canvas ? canvas->EventCamera() : nullptr, centre));
+    return true;
+}
+
+bool AutoPlayer::Wait(float seconds) {
+    const double now = GetWorld().GetTime().time;
+    if (_waitUntil < 0.0) _waitUntil = now + seconds;
+    if (now < _waitUntil) return true;
+    _waitUntil = -1.0;
+    return false;
+}
+
+void AutoPlayer::FindInterface() {
+    Engine::World& world = GetWorld();
+    if (!_aim) _aim = world.FindObjectOfType<BaseballInput>(true);
+    if (!_gameOver) _gameOver = world.FindObjectOfType<UI::GameOverView>(true);
+    if (!_completed) _completed = world.FindObjectOfType<UI::GameCompletedViewBehaviour>(true);
+    if (!_playButton)
+        for (UI::GameStateButton* button : world.FindObjectsOfType<UI::GameStateButton>(true))
+            if (button->targetGameState == GameState::Gameplay) _playButton = button->GetComponent<Engine::Button>();
+}
+
+// ---------------------------------------------------------------- play
+
+void AutoPlayer::LateUpdate() {
+    if (_failed || _levelsFinished >= options.levels) return;
+    if (ReleaseTouch()) return;
+    Engine::World& world = GetWorld();
+    const glm::vec2 centre(Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f);
+
+    if (_gameManager->gameState == GameState::Gameplay && world.GetTime().time - _levelStart > options.levelTimeout) {
+        Engine::Log::Error("autoplay: level " + std::to_string(_levelManager->loadedLevel) + " did not finish");
+        _failed = true;
+        world.RequestQuit();
+        return;
+    }
+    FindInterface();
+
+    if (_fadeManager->view && _fadeManager->view->IsWaitingForTap()) {
+        if (!Wait(kReaction)) Tap(centre);
+        return;
+    }
+    switch (_gameManager->gameState) {
+        case GameState::Menu:
+            if (_playButton && !Wait(kReaction)) TapButton(_playButton);
+            return;
+        case GameState::GameOver:
+            if (_completed && _completed->isOpen()) {
+                if (!Wait(kReaction)) TapButton(_completed->continueButton);
+            } else if (_gameOver && _gameOver->isOpen()) {
+                if (!Wait(kReaction)) TapButton(_gameOver->retryButton);
+            }
+            return;
+        case GameState::Gameplay:
+            if (_gameManager->roundState == RoundState::Aiming)
+                Aim();
+            else
+                _plan.reset();
+            return;
+    }
+}
+
+bool AutoPlayer::Crossed(float previous, float current, float target) {
+    return (previous - target) * (current - target) <= 0.0f;
+}
+
+void AutoPlayer::Aim() {
+    if (!_aim || !_levelManager->targetObject) return;
+    if (_aim->IsTapInput()) {
+        if (!_plan) _plan = PlanShot();
+        if (Wait(kReaction)) return;
+        Tap(_plan->screen);
+        _plan.reset();
+        return;
+    }
+    const glm::vec2 centre(Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f);
+    QTEbar* bar = _aim->inputPhase == 0 ? _aim->barHorizontal : _aim->inputPhase == 1 ? _aim->barVertical : nullptr;
+    if (!bar || !bar->IsRunning()) {
+        _havePreviousBar = false;
+        return;
+    }
+    if (!_plan) {
+        _plan = PlanShot();
+        _havePreviousBar = false;
+    }
+    const float target = _aim->inputPhase == 0 ? _plan->horizontal : _plan->vertical;
+    const float current = bar->currentPosition();
+    if (_havePreviousBar && Crossed(_previousBar, current, target)) {
+        Tap(centre);
+        _havePreviousBar = false;
+        if (_aim->inputPhase == 1) _plan.reset();
+        return;
+    }
+    _previousBar = current;
+    _havePreviousBar = true;
+}
+
+float AutoPlayer::Gaussian() {
+    const float u1 = std::max(_rng.Value(), 1e-6f);
+    const float u2 = _rng.Value();
+    return std::sqrt(-2.0f * std::log(u1)) * std::cos(2.0f * std::numbers::pi_v<float> * u2);
+}
+
+glm::vec3 AutoPlayer::ChooseTarget() {
+    DestructibleObjectRoot* castle = _levelManager->targetObject;
+    std::vector<glm::vec3> intact;
+    for (DestructibleObjectElement* element : castle->elements)
+        if (element && !element->isBroken && !element->isDrowning && element->GetGameObject().ActiveInHierarchy())
+            intact.push_back(element->GetTransform().GetPosition());
+    if (intact.empty()) return castle->pivot() ? castle->pivot()->GetPosition() : castle->GetTransform().GetPosition();
+    // A player knocks the lower half out first: what stands on it falls too.
+    std::sort(intact.begin(), intact.end(), [](const glm::vec3& a, const glm::vec3& b) { return a.y < b.y; });
+    const int candidates = std::max(1, static_cast<int>(intact.size()) / 2);
+    return intact[static_cast<size_t>(_rng.Range(0, candidates))];
+}
+
+AutoPlayer::AimPlan AutoPlayer::PlanShot() {
+    AimPlan plan;
+    const glm::vec3 target = ChooseTarget();
+    const Engine::Camera* camera = Engine::Camera::Main(GetWorld());
+    const glm::vec2 wanted = camera ? glm::vec2(camera->WorldToScreenPoint(target))
+                                    : glm::vec2(Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f);
+    // The confirmed point is linear in the two bar positions: solve for them.
+    const glm::vec2 origin = _aim->ScreenPoint(0.0f, 0.0f);
+    const glm::vec2 ax = _aim->ScreenPoint(1.0f, 0.0f) - origin;
+    const glm::vec2 ay = _aim->ScreenPoint(0.0f, 1.0f) - origin;
+    const glm::vec2 d = wanted - origin;
+    const float det = ax.x * ay.y - ax.y * ay.x;
+    float v1 = 0.0f, v2 = 0.0f;
+    if (std::fabs(det) > 1e-6f) {
+        v1 = (d.x * ay.y - d.y * ay.x) / det;
+        v2 = (ax.x * d.y - ax.y * d.x) / det;
+    }
+    plan.horizontal = std::clamp(v1 + Gaussian() * options.aimError, -kBarLimit, kBarLimit);
+    plan.vertical = std::clamp(v2 + Gaussian() * options.aimError, -kBarLimit, kBarLimit);
+    plan.screen = _aim->ScreenPoint(plan.horizontal, plan.vertical);
+    return plan;
+}
+
+// ---------------------------------------------------------------- headless run
+
+namespace {
+
+/// Seconds of one frame of a bot run: fixed, so runs repeat exactly.
+constexpr float kFrameStep = 1.0f / 60.0f;
+
+/// Ticks the world at the fixed step and puts the bot into the game scene once its services exist.
+class AutoplayFrames final : public FrameSource {
+public:
+    AutoplayFrames(GameRunner& runner, const AutoPlayerOptions& options) : _runner(runner), _options(options) {}
+
+    bool NextFrame() override {
+        Engine::World& world = _runner.GetWorld();
+        if (!_bot && _runner.CurrentGameState() == GameState::Menu) Attach(world);
+        world.Tick(kFrameStep);
+        return !world.QuitRequested();
+    }
+    AutoPlayer* Bot() const { return _bot; }
+
+private:
+    void Attach(Engine::World& world) {
+        for (Engine::Scene* scene : world.GetScenes()) {
+            Engine::SceneContext* context = _runner.Project().ContextOf(*scene);
+            if (!context) continue;
+            Engine::Container& c = context->GetContainer();
+            if (!c.TryResolve<GameManager>() || !c.TryResolve<LevelManager>() || !c.TryResolve<CannonController>() ||
+                !c.TryResolve<UI::FadeManager>())
+                continue;
+            world.SetActiveScene(*scene);
+            _bot = &AutoPlayer::Attach(world, c, _options);
+            return;
+        }
+    }
+
+    GameRunner& _runner;
+    AutoPlayerOptions _options;
+    AutoPlayer* _bot = nullptr;
+};
+
+}  // namespace
+
+int RunAutoplay(const CommandLine& commandLine) {
+    AutoPlayerOptions options;
+    options.levels = std::max(1, commandLine.levels);
+    options.seed = commandLine.seed.value_or(1);
+    CommandLine cl = commandLine;
+    cl.headless = true;
+    // A frame limit keeps the runner going past the menu; it is only a safety net: the bot quits first.
+    if (cl.frames < 0)
+        cl.frames = static_cast<int>(std::min<double>(2e9, (options.levelTimeout + 60.0) * options.levels / kFrameStep));
+    GameRunner runner(cl);
+    if (!runner.Start()) {
+        std::fprintf(stderr, "bastion-blast: %s\n", runner.Error().c_str());
+        return 1;
+    }
+    AutoplayFrames frames(runner, options);
+    const int code = runner.Run(frames);
+    AutoPlayer* bot = frames.Bot();
+    if (!bot) {
+        std::fprintf(stderr, "bastion-blast: the game never reached its menu\n");
+        return 1;
+    }
+    if (bot->Failed() || bot->LevelsFinished() < options.levels) {
+        std::fprintf(stderr, "bastion-blast: the bot finished %d of %d levels\n", bot->LevelsFinished(), options.levels);
+        return 1;
+    }
+    return code;
+}
+
+}  // namespace Corvane
