@@ -54,18 +54,16 @@ def castle_template(castle, threshold):
     }
 
 
-def budget(castle, threshold):
-    """Cannonballs per placement: the level is lost with star1 shots spent; star2 and star3 are the most
-    shots that still earn two and three stars. Bigger castles and higher thresholds need more shots; the
-    far placements (entries 1 and 2) get one more."""
-    pieces = len(castle.pieces)
-    need = pieces * (1.0 - threshold)  # pieces that must break
-    base = max(3, round(need / 55.0))
-    out = []
-    for extra in (0, 1, 1):
-        shots = base + extra
-        out.append({"star1": shots + 3, "star2": shots + 1, "star3": max(2, shots - 1)})
-    return out
+def budget(castle):
+    """Cannonballs per placement from the castle's play tests: three stars need the good player's best run,
+    two stars the median of random aim, and the budget leaves two shots of margin over the worst random
+    run. The far placements (entries 1 and 2) get one more shot for each limit."""
+    random_runs, good_runs = castles.PLAYTESTS[castle.name]
+    random_runs = sorted(random_runs)
+    star3 = max(1, min(good_runs))
+    star2 = max(star3 + 1, random_runs[len(random_runs) // 2])
+    star1 = max(star2 + 1, max(random_runs) + 2, 3)
+    return [{"star1": star1 + extra, "star2": star2 + extra, "star3": star3 + extra} for extra in (0, 1, 1)]
 
 
 def registered_types(src):
@@ -126,11 +124,10 @@ def main():
     for entry, castle, threshold in built:
         write_json(os.path.join(args.assets, "castles", castle.name + ".json"), castle_template(castle, threshold),
                    compact=True)
-        data = {"buildingPath": "castles/" + castle.name, "cannonballsCount": budget(castle, threshold)}
-        if entry in castles.ORDINARY:
-            ordinary.append(data)
-        elif entry in castles.BOSSES:
-            bosses.append(data)
+        if entry is castles.BENCH:
+            continue
+        data = {"buildingPath": "castles/" + castle.name, "cannonballsCount": budget(castle)}
+        (ordinary if entry in castles.ORDINARY else bosses).append(data)
 
     enviros, boss_enviros = [], []
     registered = registered_types(os.path.join(args.assets, "..", "src"))

@@ -244,3 +244,32 @@ BOSSES = [
 ]
 
 BENCH = ("bench_6000", bench_citadel, "#efe4d2", [0, 1, 2, 3], "#d8553c", 0.6)
+
+
+# Shots to bring each castle to its threshold in simulated play with the default configuration (a shot a
+# settle): "random" aims at random pieces facing the cannon (four runs), "good" at the foot of the tallest
+# standing part (two runs). The cannonball budgets and star limits are derived from these.
+PLAYTESTS = {
+    "arcade_harbour": ([1, 2, 2, 2], [1, 1]),
+    "boss_palace": ([3, 3, 3, 3], [1, 1]),
+    "boss_stronghold": ([3, 3, 3, 4], [1, 2]),
+    "bridge_castle": ([1, 2, 3, 3], [1, 1]),
+    "citadel": ([2, 3, 3, 4], [1, 1]),
+    "colonnade": ([1, 1, 2, 2], [1, 1]),
+    "courtyard": ([3, 3, 4, 5], [2, 3]),
+    "curtain_wall": ([1, 1, 1, 3], [1, 1]),
+    "double_gate_wall": ([1, 1, 2, 2], [1, 1]),
+    "fortress": ([2, 2, 5, 6], [2, 4]),
+    "gatehouse": ([1, 2, 2, 3], [1, 1]),
+    "great_hall": ([1, 2, 2, 2], [1, 1]),
+    "hilltop_manor": ([1, 1, 3, 3], [1, 1]),
+    "keep": ([1, 1, 1, 2], [1, 1]),
+    "l_fort": ([1, 2, 3, 3], [1, 2]),
+    "spire_row": ([1, 1, 1, 3], [1, 1]),
+    "stepped_tower": ([1, 1, 1, 2], [1, 1]),
+    "tower_cluster": ([1, 1, 2, 3], [1, 1]),
+    "twin_keeps": ([1, 3, 3, 3], [1, 1]),
+    "twin_towers": ([1, 1, 1, 2], [1, 1]),
+    "watchtower": ([1, 1, 1, 1], [1, 1]),
+    "ziggurat": ([1, 1, 1, 1], [1, 1]),
+}
