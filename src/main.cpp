@@ -5,6 +5,7 @@
 
 #include "boot/CommandLine.h"
 #include "boot/GameRunner.h"
+#include "devtools/AutoPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -57,7 +58,6 @@ int main(int argc, char** argv) {
     if (!cl->dataDir.empty()) Engine::Paths::SetDataDir(cl->dataDir);
     if (cl->seed) Engine::Random::InitState(*cl->seed);
     if (!cl->scene.empty()) return RunScene(*cl);
-    if (!cl->autoplay) return Corvane::RunGame(*cl);
-    std::fprintf(stderr, "bastion-blast: nothing to run yet; try --scene PATH\n");
-    return 1;
+    if (cl->autoplay) return Corvane::RunAutoplay(*cl);
+    return Corvane::RunGame(*cl);
 }
