@@ -241,10 +241,25 @@ glm::vec3 AutoPlayer::ChooseTarget() {
         if (element && !element->isBroken && !element->isDrowning && element->GetGameObject().ActiveInHierarchy())
             intact.push_back(element->GetTransform().GetPosition());
     if (intact.empty()) return castle->pivot() ? castle->pivot()->GetPosition() : castle->GetTransform().GetPosition();
-    // A player knocks the lower half out first: what stands on it falls too.
-    std::sort(intact.begin(), intact.end(), [](const glm::vec3& a, const glm::vec3& b) { return a.y < b.y; });
-    const int candidates = std::max(1, static_cast<int>(intact.size()) / 2);
-    return intact[static_cast<size_t>(_rng.Range(0, candidates))];
+
+    // A player aims where a blast breaks the most and brings down what stands on it: score each candidate
+    // by the pieces within a blast's reach and, at half weight, the pieces standing above it.
+    constexpr float kReach = 3.0f, kColumn = 1.5f;
+    constexpr size_t kCandidates = 200;
+    const size_t step = std::max<size_t>(1, intact.size() / kCandidates);
+    std::vector<std::pair<float, size_t>> scored;
+    for (size_t i = 0; i < intact.size(); i += step) {
+        float score = 0.0f;
+        for (const glm::vec3& other : intact) {
+            const glm::vec3 d = other - intact[i];
+            if (glm::dot(d, d) < kReach * kReach) score += 1.0f;
+            if (d.y > 0.1f && d.x * d.x + d.z * d.z < kColumn * kColumn) score += 0.5f;
+        }
+        scored.emplace_back(score, i);
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const int pick = _rng.Range(0, static_cast<int>(std::min<size_t>(3, scored.size())));
+    return intact[scored[static_cast<size_t>(pick)].second];
 }
 
 AutoPlayer::AimPlan AutoPlayer::PlanShot() {

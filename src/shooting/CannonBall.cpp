@@ -1,6 +1,8 @@
 #include "shooting/CannonBall.h"
 
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "common/pools/ObjectPoolService.h"
@@ -94,6 +96,7 @@ void CannonBall::Init(const glm::vec3& aStartPosition, const glm::vec3& aVelocit
     _objectHit = trajectory.objectHit;
     if (_rigidbody) _rigidbody->SetMass(damage);
     _currentDistanceToTarget = std::numeric_limits<float>::infinity();
+    _flightTime = 0.0f;
     _inFlight = true;
     GetGameObject().SetActive(true);
     if (_rigidbody) _rigidbody->SetVelocity(aVelocity);  // activation puts the body into physics
@@ -117,11 +120,21 @@ void CannonBall::FixedUpdate() {
         DestructibleObjectRoot* castle = _levelManager->targetObject;
         if (!castle) return;
         const float d = Ballistics::HorizontalDistanceSquared(position, castle->GetTransform().GetPosition());
-        if (d > _currentDistanceToTarget) {
+        // Not getting closer counts as passing: a ball that fell short and came to rest never moves away.
+        if (d >= _currentDistanceToTarget) {
             _missEventSent = true;
             OnTargetMissed.Raise(this);
         }
         _currentDistanceToTarget = d;
+        return;
+    }
+
+    _flightTime += GetWorld().GetTime().deltaTime;
+    // A ball stopped on its way (something moved into the predicted path) would never reach the hit point
+    // and the round would never end: once the predicted flight is well over, it explodes where it is.
+    const float arrival = static_cast<float>(std::max(0, _trajectory.positionCount - 1)) * GetWorld().GetTime().fixedDeltaTime;
+    if (_flightTime > arrival + kOverdueSeconds) {
+        Impact();
         return;
     }
 

@@ -39,6 +39,8 @@ class CannonBall : public Engine::Component, public Engine::Injectable {
 public:
     /// Horizontal distance to the hit point at which the approach is announced.
     static constexpr float approachDistance = 2.0f;
+    /// Seconds past the predicted arrival after which a ball with a predicted hit explodes where it is.
+    static constexpr float kOverdueSeconds = 1.0f;
 
     /// A cannonball with a predicted hit came within approachDistance of it (horizontally).
     static Engine::Event<CannonBall*> OnTargetReached;
@@ -113,6 +115,7 @@ private:
     bool _reachEventSent = false;
     bool _missEventSent = false;
     bool _inFlight = false;
+    float _flightTime = 0.0f;
 
     Engine::LayerMask _collisionMask = Engine::LayerMask::None();
     Engine::Rigidbody* _rigidbody = nullptr;
