@@ -13,8 +13,9 @@ STONE_MATERIAL = "materials/GroundToon"
 class Kind:
     """A piece kind: `boxes` are (centre, size) in the piece's local frame at scale 1."""
 
-    def __init__(self, name, mesh, material, boxes, scalable=False):
+    def __init__(self, name, mesh, material, boxes, scalable=False, fragile=False):
         self.name = name
+        self.fragile = fragile
         self.mesh = mesh
         self.material = material
         self.boxes = boxes
@@ -35,6 +36,8 @@ class Kind:
             components.append(box)
         components.append({"type": "MeshRenderer", "mesh": self.mesh, "material": self.material})
         components.append({"type": "DestructibleObjectElement"})
+        if self.fragile:
+            components.append({"type": "FragileElement"})
         return {"name": self.name, "layer": "Destructible", "components": components}
 
 
@@ -48,8 +51,9 @@ BLOCK = Kind("Block", {"shape": "brick", "size": [1.0, 1.0, 1.0], "bevel": 0.08}
              [((0, 0, 0), (1.0, 1.0, 1.0))])
 COLUMN = Kind("Column", {"shape": "cylinder", "radius": 0.25, "height": 1.0, "segments": 12}, BRICK_MATERIAL,
               [((0, 0, 0), (0.5, 1.0, 0.5))])
+# Wooden planks are the castle's fragile parts: with fragile bricks configured they break and vanish sooner.
 PLANK = Kind("Plank", {"shape": "brick", "size": [2.0, 0.25, 1.0], "bevel": 0.03}, WOOD_MATERIAL,
-             [((0, 0, 0), (2.0, 0.25, 1.0))])
+             [((0, 0, 0), (2.0, 0.25, 1.0))], fragile=True)
 BATTLEMENT = Kind("Battlement", {"shape": "brick", "size": [0.5, 0.75, 0.5], "bevel": 0.09}, BRICK_MATERIAL,
                   [((0, 0, 0), (0.5, 0.75, 0.5))])
 # Roofs have their base at y = 0 and are sized per tower through the node's scale (footprint x, height y,

@@ -14,6 +14,7 @@
 #include "destruction/DestructibleCache.h"
 #include "destruction/DestructibleObjectElement.h"
 #include "destruction/DestructibleObjectRoot.h"
+#include "destruction/FragileElement.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -23,6 +24,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTypes.h"
 #include "environment/WaterLevel.h"
 #include "game/OmbrixABManager.h"
@@ -97,7 +99,8 @@ protected:
     }
 
     /// A brick-like piece with its centre at `position` (built inside the pending root when there is one).
-    DestructibleObjectElement& Piece(glm::vec3 position, glm::vec3 size = {1, 0.5f, 0.5f}, bool body = true) {
+    DestructibleObjectElement& Piece(glm::vec3 position, glm::vec3 size = {1, 0.5f, 0.5f}, bool body = true,
+                                     bool fragile = false) {
         Start();
         Engine::GameObject& go =
             _pendingRoot ? world.BeginBuilding("piece", _pendingRoot) : world.BeginBuilding("piece", nullptr);
@@ -106,6 +109,10 @@ protected:
         if (body) go.AddComponent<Engine::Rigidbody>().SetKinematic(true);
         go.AddComponent<Engine::BoxCollider>().SetSize(size);
         auto& element = go.AddComponent<DestructibleObjectElement>();
+        if (fragile) {
+            go.AddComponent<Engine::MeshRenderer>();
+            go.AddComponent<FragileElement>();
+        }
         if (!_pendingRoot) world.FinishBuilding(go, &_hook);
         return element;
     }

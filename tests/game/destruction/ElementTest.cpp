@@ -270,3 +270,38 @@ INSTANTIATE_TEST_SUITE_P(Heights, SplashTest,
 
 }  // namespace
 }  // namespace destruction_test
+
+namespace destruction_test {
+namespace {
+
+class FragileTest : public DestructionTest {};
+
+TEST_F(FragileTest, FragilePieceUsesItsOwnThresholdsLookAndBreakEffect) {
+    Engine::GameObject& pools = world.CreateGameObject("Pools");
+    auto fragile = std::make_shared<FragileBricksConfig>();
+    fragile->breakDamageThreshold = 1.0f;
+    fragile->destroyDamageThreshold = 3.0f;
+    fragile->material = std::make_shared<Engine::Material>(nullptr, "Splinters");
+    fragile->destroPatricle = std::make_shared<Engine::Template>(
+        Engine::Template{"dust", Engine::Json::parse(R"({"name": "Dust"})")});
+    config->fragileBricksHealthConfig = fragile;
+    container.Bind<Common::ObjectPoolService>().To<Common::ObjectPoolManager>().AsSingle().WithArguments(
+        &pools.GetTransform());
+    DestructibleObjectElement& plank = Piece({4, 0.25f, 0}, {2, 0.25f, 1}, true, true);
+    DestructibleObjectElement& brick = Piece({0, 0.25f, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(plank.BreakDamage(), 1.0f);
+    EXPECT_FLOAT_EQ(plank.DestroyDamage(), 3.0f);
+    EXPECT_FLOAT_EQ(plank.rigidbodyCached->GetMass(), 1.0f);
+    EXPECT_EQ(plank.GetGameObject().GetComponent<Engine::MeshRenderer>()->GetSharedMaterial(), fragile->material);
+    EXPECT_FLOAT_EQ(brick.BreakDamage(), 2.0f);  // ordinary pieces keep the brick thresholds
+
+    EXPECT_EQ(world.Find("Dust"), nullptr);
+    plank.SetDamage(1.2f);
+    Engine::GameObject* dust = world.Find("Dust");
+    ASSERT_NE(dust, nullptr);
+    EXPECT_EQ(dust->GetTransform().GetPosition(), glm::vec3(4, 0.25f, 0));
+}
+
+}  // namespace
+}  // namespace destruction_test
