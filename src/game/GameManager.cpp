@@ -1,5 +1,11 @@
 #include "game/GameManager.h"
 
+#include "boosters/BoostersManager.h"
+#include "boosters/IncrementalConfig.h"
+#include "boosters/PerksManager.h"
+#include "common/localization/LocalizationManager.h"
+#include "common/vibration/VibrationManager.h"
+#include "destruction/DestructibleObjectRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/di/Injector.h"
@@ -8,26 +14,56 @@
 #include "game/OmbrixABManager.h"
 #include "game/OmbrixMarketingConfig.h"
 #include "game/config/GameConfig.h"
+#include "progression/CurrencyManager.h"
 #include "progression/SaveManager.h"
+#include "shooting/BaseballInput.h"
+#include "shooting/Cannon.h"
+#include "shooting/CannonBall.h"
+#include "shooting/CannonController.h"
+#include "shooting/FrenzyManager.h"
 #include "ui/FadeManager.h"
 #include "ui/GameCompletedViewManager.h"
+#include "ui/GameOverViewManager.h"
 
 namespace Corvane {
 
 void GameManager::InjectFields(Engine::Injector& in) {
+    // Collaborators of features that a build or a scene may leave out are optional: without one, its
+    // part of the flow is skipped (no prompt, no haptics, no coins, no perks, no frenzy).
     in.Optional(tapToContinue);
+    in.Optional(gameOverView);
     in.Optional(levelCompletedView);
+    in.Optional(_localizationManager);
+    in.Optional(_boostersManager);
+    in.Optional(_cannonController);
     in.Get(_levelManager);
     in.Get(_saveManager);
+    in.Optional(_vibrationManager);
+    in.Optional(_currencyManager);
+    in.Optional(_perksManager);
     in.Get(_abManager);
+    in.Optional(_frenzyManager);
     in.Get(marketingConfig);
 }
 
 void GameManager::Inject() {
     _config = _abManager->GetCurrentConfig();
     _starsConfig = _config ? _config->starsConfig : nullptr;
+    _bonusCoinsPerk = _config && _config->incrementalConfig
+                          ? _config->incrementalConfig->GetPerkConfig<BonusCoinsPerkConfig>()
+                          : nullptr;
+    if (_cannonController)
+        _subscriptions += _cannonController->OnProjectileShoot.Subscribe(
+            [this](CannonBall* ball, const Trajectory& trajectory) { OnProjectileShoot(ball, trajectory); });
+    _subscriptions += DestructibleObjectRoot::onObjectDestroyed.Subscribe(
+        [this](DestructibleObjectRoot* root) { OnObjectDestroyed(root); });
+    _subscriptions += DestructibleObjectRoot::onMovementEnded.Subscribe([this] { OnMovementEnded(); });
+    _subscriptions += CannonBall::OnTargetHit.Subscribe(
+        [this](CannonBall* ball, const Trajectory& trajectory) { OnTargetHit(ball, trajectory); });
+    _subscriptions += CannonBall::OnTargetMissed.Subscribe([this](CannonBall* ball) { OnTargetMissed(ball); });
     _subscriptions += _levelManager->OnLevelUnloading.Subscribe([this] { OnLevelUnloading(); });
     _subscriptions += _levelManager->OnLevelLoaded.Subscribe([this](int level) { OnLevelLoaded(level); });
+    _subscriptions += BaseballInput::On2DInputConfirmed.Subscribe([this](float x, float y) { On2DInputConfirmed(x, y); });
     RefreshPerks();
 }
 
@@ -76,7 +112,10 @@ void GameManager::StartLevel() {
     ChangeMenuState(MenuState::None);
 }
 
-void GameManager::RefreshPerks() { _coinsMultiplier = 1.0f; }
+void GameManager::RefreshPerks() {
+    _coinsMultiplier = 1.0f;
+    if (_bonusCoinsPerk && _perksManager) _coinsMultiplier = _perksManager->GetPerkValue(*_bonusCoinsPerk) * 0.01f + 1.0f;
+}
 
 void GameManager::ForceAiming() {
     ForceAim();
@@ -110,7 +149,11 @@ int GameManager::GetAchievedStars() const {
     return 1;
 }
 
-int GameManager::DestructionScore() const { return 0; }
+int GameManager::DestructionScore() const {
+    const DestructibleObjectRoot* castle = _levelManager->targetObject;
+    // A level without a castle root has nothing destroyed.
+    return castle ? static_cast<int>((1.0f - castle->Health()) * 100.0f) : 0;
+}
 
 void GameManager::FinishLevel(bool isSucceded, bool isForAd) {
     if (_isSkiping && !isForAd) return;  // a skip in progress owns the ending
@@ -128,10 +171,30 @@ void GameManager::FinishLevel(bool isSucceded, bool isForAd) {
         return;
     }
     ChangeRoundState(RoundState::Revive);
+    const int destructionScore = DestructionScore();
+    if (!gameOverView) return;
+    gameOverView->Show(
+        [this, destructionScore, stars, currentLevel](bool watched) {
+            if (watched) {
+                _isReviveUsed = true;
+                DelayedAim();
+                SetCannonballsRemainingCount(_cannonballsRemainingCount + (_config ? _config->bulletsForRewarded : 0));
+                return;
+            }
+            _isReviveUsed = false;
+            _saveManager->SetCurrentHighscore(std::max(_saveManager->CurrentHighscore(), destructionScore));
+            NotifyLevelComplete(stars, currentLevel);
+        },
+        destructionScore, _isReviveUsed);
 }
 
 void GameManager::LevelEnded(bool isSucceded, int level) {
     coinsGained = 0;
+    if (isSucceded && _config && _config->boostersConfig) {
+        coinsGained = _levelManager->IsBossLevel() ? _config->boostersConfig->m_BossCoinGain
+                                                   : _config->boostersConfig->baseCoinGain;
+        if (_currencyManager) _currencyManager->ChangeCurrency(coinsGained);
+    }
     OnLevelEnded(level, coinsGained, isSucceded);
 }
 
@@ -161,7 +224,28 @@ void GameManager::NotifyLevelComplete(int stars, int currentLevel) {
 
 // ---------------------------------------------------------------- handlers
 
-bool GameManager::FrenzyActive() const { return false; }
+bool GameManager::FrenzyActive() const { return _frenzyManager && _frenzyManager->IsFrenzyActive(); }
+
+void GameManager::On2DInputConfirmed(float offsetX, float offsetY) {
+    Cannon* cannon = _cannonController ? _cannonController->cannon : nullptr;
+    const bool frenzy = _config && _config->frenzyConfig && FrenzyActive();
+    std::shared_ptr<MultishotBoosterItem> multishot =
+        _boostersManager ? std::dynamic_pointer_cast<MultishotBoosterItem>(_boostersManager->activeBooster()) : nullptr;
+    if (frenzy || multishot) {
+        const size_t needed = static_cast<size_t>(frenzy ? _config->frenzyConfig->frenzyCannonballs : multishot->cannonballs);
+        if (_frenzyManager) _frenzyManager->OnFrenzyTargetSelected();
+        multishotInputQueue.push_back(ShootInputData{offsetX, offsetY});
+        if (multishotInputQueue.size() < needed) return;  // the round stays in aiming for the next target
+        _frenzyCannonballsMissed = 0;
+        if (_frenzyManager) _frenzyManager->OnFrenzyCharging();
+        if (cannon) cannon->ShootFrenzy(multishotInputQueue);
+        ChangeRoundState(RoundState::Simulation);
+        return;
+    }
+    if (cannon) cannon->Shoot(offsetX, offsetY);
+    // In machine-gun mode the round stays in aiming, so the player keeps firing.
+    if (!marketingConfig->machinegunMode) ChangeRoundState(RoundState::Simulation);
+}
 
 void GameManager::OnProjectileShoot(CannonBall*, const Trajectory&) {
     if (FrenzyActive() || marketingConfig->machinegunMode) return;  // free shots do not count for stars
@@ -169,8 +253,12 @@ void GameManager::OnProjectileShoot(CannonBall*, const Trajectory&) {
     SetCannonballsRemainingCount(_cannonballsRemainingCount - 1);
 }
 
+void GameManager::OnTargetHit(CannonBall*, const Trajectory&) {
+    if (_vibrationManager) _vibrationManager->Haptic(Engine::HapticType::HeavyImpact);
+}
+
 void GameManager::OnTargetMissed(CannonBall*) {
-    if (FrenzyActive() && _config && _config->frenzyConfig) {
+    if (_config && _config->frenzyConfig && FrenzyActive()) {
         // Only the volley's last counted miss ends the round.
         if (++_frenzyCannonballsMissed < _config->frenzyConfig->frenzyCannonballs) return;
     }
@@ -210,7 +298,10 @@ void GameManager::OnLevelUnloading() {
 }
 
 void GameManager::WaitForTap(std::function<void()> continuation) {
-    if (tapToContinue) tapToContinue->WaitForTap(std::move(continuation), LOC_TAP_TO_CONTINUE, 0.0f, 0.3f);
+    if (!tapToContinue) return;
+    const std::string text = _localizationManager ? _localizationManager->GetLocalizedText(LOC_TAP_TO_CONTINUE)
+                                                  : std::string(LOC_TAP_TO_CONTINUE);
+    tapToContinue->WaitForTap(std::move(continuation), text, 0.0f, 0.3f);
 }
 
 }  // namespace Corvane

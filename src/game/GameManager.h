@@ -12,17 +12,25 @@
 
 namespace Corvane {
 
-class BonusCoinsPerkConfig;
+class BoostersManager;
 class CannonBall;
 class CannonController;
+class CurrencyManager;
 class DestructibleObjectRoot;
+class FrenzyManager;
 class GameConfig;
 class LevelManager;
 class OmbrixABManager;
 class OmbrixMarketingConfig;
+class PerksManager;
 class SaveManager;
+class VibrationManager;
+struct BonusCoinsPerkConfig;
 struct StarsConfig;
 struct Trajectory;
+namespace Common {
+class LocalizationManager;
+}
 namespace UI {
 class FadeManager;
 class GameCompletedViewManager;
@@ -149,15 +157,22 @@ private:
     UI::FadeManager* tapToContinue = nullptr;
     UI::GameOverViewManager* gameOverView = nullptr;
     UI::GameCompletedViewManager* levelCompletedView = nullptr;
+    Common::LocalizationManager* _localizationManager = nullptr;
+    BoostersManager* _boostersManager = nullptr;
     CannonController* _cannonController = nullptr;
     LevelManager* _levelManager = nullptr;
     SaveManager* _saveManager = nullptr;
+    VibrationManager* _vibrationManager = nullptr;
+    CurrencyManager* _currencyManager = nullptr;
+    PerksManager* _perksManager = nullptr;
     OmbrixABManager* _abManager = nullptr;
+    FrenzyManager* _frenzyManager = nullptr;
     OmbrixMarketingConfig* marketingConfig = nullptr;
 
     // cached configuration
     std::shared_ptr<GameConfig> _config;
     std::shared_ptr<StarsConfig> _starsConfig;
+    std::shared_ptr<BonusCoinsPerkConfig> _bonusCoinsPerk;
     float _coinsMultiplier = 1.0f;
 
     int _cannonballsRemainingCount = 0;
