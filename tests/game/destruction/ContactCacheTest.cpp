@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "DestructionFixture.h"
+#include "destruction/GroundCheckTrigger.h"
+#include "destruction/GroundObjectElement.h"
 #include "engine/physics/Collision.h"
 
 namespace destruction_test {
@@ -132,6 +134,65 @@ TEST_F(ContactCacheTest, AfterTheContactEndsAWakeUpNoLongerReachesTheOtherPiece)
     upper.Freeze();
     lower.Unfreeze(true, false);
     EXPECT_TRUE(upper.isFrozen);
+}
+
+}  // namespace
+}  // namespace destruction_test
+
+namespace destruction_test {
+namespace {
+
+// Optimised mode: the castle's own ground reports first impacts, the cache no longer does.
+TEST_F(ContactCacheTest, OptimisedCastleGroundReportsTheFirstImpactOnce) {
+    config->useOptimizationConfig = true;
+    int impacts = 0;
+    auto sub = DestructibleObjectElement::OnAnyElementHitGround.Subscribe([&](DestructibleObjectElement*) { ++impacts; });
+    DestructibleObjectRoot& root = Root();
+    Engine::GameObject& foundation = world.CreateGameObject("Foundation", &root.GetGameObject());
+    foundation.SetLayer(Engine::Layers::NameToLayer("Ground"));
+    foundation.GetTransform().SetPosition({0, -0.5f, 0});
+    foundation.AddComponent<Engine::BoxCollider>().SetSize({20, 1, 20});
+    DestructibleObjectElement& high = Piece({0, 3.0f, 0});
+    FinishCastle();
+    Frames(1);
+    EXPECT_NE(foundation.GetComponent<GroundObjectElement>(), nullptr);
+    EXPECT_TRUE(Cache().UseOptimisation);
+    ASSERT_TRUE(high.isFrozen);
+    high.Unfreeze(false, false);
+    EXPECT_TRUE(high.Subscribed());  // optimised pieces get per-frame calls only while awake
+    Frames(80);
+    EXPECT_TRUE(high.IsGrounded);
+    EXPECT_EQ(impacts, 1);
+}
+
+TEST_F(ContactCacheTest, GroundCheckTriggerTellsWhenTheFirstEntersAndTheLastLeaves) {
+    Engine::GameObject& feet = world.CreateGameObject("Feet");
+    auto& trigger = feet.AddComponent<Engine::BoxCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetSize({1, 1, 1});
+    auto& check = feet.AddComponent<GroundCheckTrigger>();
+    std::vector<bool> log;
+    auto sub = check.OnGrounded.Subscribe([&](bool grounded) { log.push_back(grounded); });
+    auto slab = [&](glm::vec3 p) -> Engine::GameObject& {
+        Engine::GameObject& go = world.CreateGameObject("Slab");
+        go.GetTransform().SetPosition(p);
+        go.AddComponent<Engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+        go.AddComponent<Engine::Rigidbody>().SetUseGravity(false);
+        return go;
+    };
+    Engine::GameObject& a = slab({0, 0, 0});
+    Engine::GameObject& b = slab({0.2f, 0, 0});
+    Frames(2);
+    EXPECT_EQ(log, std::vector<bool>{true});
+    EXPECT_EQ(check.currentColliders.size(), 2u);
+    a.SetActive(false);
+    Frames(1);
+    EXPECT_EQ(log, std::vector<bool>{true});
+    EXPECT_EQ(check.currentColliders.size(), 1u);
+    b.SetActive(false);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(check.currentColliders.empty());
 }
 
 }  // namespace

@@ -102,8 +102,9 @@ protected:
     DestructibleObjectElement& Piece(glm::vec3 position, glm::vec3 size = {1, 0.5f, 0.5f}, bool body = true,
                                      bool fragile = false) {
         Start();
+        // Inside a castle being built the piece wakes with the castle; alone it is built and woken here.
         Engine::GameObject& go =
-            _pendingRoot ? world.BeginBuilding("piece", _pendingRoot) : world.BeginBuilding("piece", nullptr);
+            _pendingRoot ? world.CreateGameObject("piece", _pendingRoot) : world.BeginBuilding("piece", nullptr);
         go.SetLayer(Engine::Layers::NameToLayer("Destructible"));
         go.GetTransform().SetPosition(position);
         if (body) go.AddComponent<Engine::Rigidbody>().SetKinematic(true);
