@@ -1,16 +1,21 @@
 #include "shooting/BaseballInput.h"
 
+#include "boosters/BoostersConfig.h"
+#include "boosters/BoostersManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/GameManager.h"
 #include "game/OmbrixABManager.h"
 #include "game/OmbrixMarketingConfig.h"
 #include "game/config/GameConfig.h"
+#include "shooting/FrenzyConfig.h"
+#include "shooting/FrenzyManager.h"
 #include "shooting/QTEbar.h"
 
 BB_REFLECT(Corvane::BaseballInput) {
@@ -33,6 +38,8 @@ void BaseballInput::InjectFields(Engine::Injector& in) {
     in.Get(_gameManager);
     in.Get(_abManager);
     in.Get(_marketingConfig);
+    in.Optional(_frenzyManager);
+    in.Optional(_boostersManager);
 }
 
 void BaseballInput::Inject() {
@@ -44,6 +51,45 @@ void BaseballInput::Inject() {
         _subscriptions += barVertical->OnPositionChanged.Subscribe([this](float p) { OnVerticalBarPositionChanged(p); });
     _subscriptions += _gameManager->OnRoundStateChanged.Subscribe(
         [this](RoundState previous, RoundState next) { OnRoundStateChanged(previous, next); });
+    if (_boostersManager)
+        _subscriptions += _boostersManager->OnBoosterPicked.Subscribe(
+            [this](const std::shared_ptr<BoosterItem>& booster) { OnBoosterPicked(booster); });
+
+    int markers = 0;
+    if (_gameConfig && _gameConfig->frenzyConfig) markers = _gameConfig->frenzyConfig->frenzyCannonballs;
+    if (_gameConfig && _gameConfig->boostersConfig)
+        if (auto multishot = _gameConfig->boostersConfig->GetBoosterConfig<MultishotBoosterItem>())
+            markers = multishot->cannonballs;
+    CreateVolleyMarkers(markers);
+}
+
+void BaseballInput::CreateVolleyMarkers(int count) {
+    if (!aimCursor || count <= 0) return;
+    const auto* cursorRect = aimCursor->GetComponent<Engine::RectTransform>();
+    for (int i = 0; i < count; ++i) {
+        Engine::GameObject& marker = GetWorld().CreateGameObject(aimCursor->GetName() + " " + std::to_string(i), &GetGameObject());
+        auto& rect = marker.AddComponent<Engine::RectTransform>();
+        if (cursorRect) rect.sizeDelta = cursorRect->sizeDelta;
+        auto& image = marker.AddComponent<Engine::Image>();
+        image.raycastTarget = false;
+        if (_aimCursorImage) {
+            image.sprite = _aimCursorImage->sprite;
+            image.atlas = _aimCursorImage->atlas;
+            image.color = _aimCursorImage->color;
+        }
+        marker.SetActive(false);
+        _frenzyAimCursors.push_back(&marker);
+    }
+}
+
+void BaseballInput::HideVolleyMarkers() {
+    for (Engine::GameObject* marker : _frenzyAimCursors) marker->SetActive(false);
+}
+
+void BaseballInput::OnBoosterPicked(const std::shared_ptr<BoosterItem>& booster) {
+    if (!std::dynamic_pointer_cast<MultishotBoosterItem>(booster)) return;
+    ShowBars(false, false);
+    if (aimCursor) aimCursor->SetActive(false);
 }
 
 void BaseballInput::OnDestroy() {
@@ -51,8 +97,13 @@ void BaseballInput::OnDestroy() {
     Engine::TweenManager::Of(GetWorld()).Kill(this);
 }
 
+bool BaseballInput::IsVolley() const {
+    if (_frenzyManager && _frenzyManager->IsFrenzyActive()) return true;
+    return _boostersManager && std::dynamic_pointer_cast<MultishotBoosterItem>(_boostersManager->activeBooster());
+}
+
 bool BaseballInput::IsTapInput() const {
-    return (_marketingConfig && _marketingConfig->tapInput) || (_gameConfig && _gameConfig->tapInput);
+    return IsVolley() || (_marketingConfig && _marketingConfig->tapInput) || (_gameConfig && _gameConfig->tapInput);
 }
 
 bool BaseballInput::CanAim() const {
@@ -69,6 +120,8 @@ void BaseballInput::OnRoundStateChanged(RoundState, RoundState next) {
 }
 
 void BaseballInput::InitAiming() {
+    // A new aim: the last volley was fired or cancelled.
+    HideVolleyMarkers();
     if (IsTapInput()) {
         ShowBars(false, false);
         if (aimCursor) aimCursor->SetActive(false);
@@ -123,7 +176,18 @@ void BaseballInput::Shoot() {
 
 void BaseballInput::OnPointerDown(Engine::PointerEventData& e) {
     if (IsTapInput()) {
-        OnInputEnded.Raise();
+        const size_t queued = _gameManager->multishotInputQueue.size();
+        if (IsVolley() && queued < _frenzyAimCursors.size()) {
+            Engine::GameObject* marker = _frenzyAimCursors[queued];
+            glm::vec3 world(0.0f);
+            if (auto* rect = GetComponent<Engine::RectTransform>())
+                if (Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, e.position, uiCamera, world))
+                    marker->GetTransform().SetPosition({world.x, world.y, 0.0f});
+            marker->SetActive(true);
+            if (queued + 1 >= _frenzyAimCursors.size()) OnInputEnded.Raise();
+        } else {
+            OnInputEnded.Raise();
+        }
         On2DInputConfirmed.Raise(e.position.x, e.position.y);
         return;
     }

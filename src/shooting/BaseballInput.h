@@ -20,6 +20,9 @@ class Image;
 
 namespace Corvane {
 
+struct BoosterItem;
+class BoostersManager;
+class FrenzyManager;
 struct GameConfig;
 class GameManager;
 class OmbrixABManager;
@@ -60,6 +63,10 @@ public:
 
     /// True when a single tap aims.
     bool IsTapInput() const;
+    /// True when taps collect the targets of a volley (frenzy, or the multishot booster).
+    bool IsVolley() const;
+    /// The volley markers, one per cannonball of the largest volley.
+    const std::vector<Engine::GameObject*>& VolleyMarkers() const { return _frenzyAimCursors; }
     /// Starts an aim: shows and starts the horizontal bar (bar mode) or hides the bars (tap mode).
     void InitAiming();
     /// Moves the aim cursor to the bars' positions and previews the cannon.
@@ -82,12 +89,17 @@ private:
     void OnRoundStateChanged(RoundState previous, RoundState next);
     bool CanAim() const;
     void ShowBars(bool horizontal, bool vertical);
+    void CreateVolleyMarkers(int count);
+    void HideVolleyMarkers();
+    void OnBoosterPicked(const std::shared_ptr<BoosterItem>& booster);
 
     Engine::Camera* uiCamera = nullptr;
     Engine::Camera* mainCamera = nullptr;
     GameManager* _gameManager = nullptr;
     OmbrixABManager* _abManager = nullptr;
     OmbrixMarketingConfig* _marketingConfig = nullptr;
+    FrenzyManager* _frenzyManager = nullptr;
+    BoostersManager* _boostersManager = nullptr;
     std::shared_ptr<GameConfig> _gameConfig;
     Engine::Image* _aimCursorImage = nullptr;
     std::vector<Engine::GameObject*> _frenzyAimCursors;

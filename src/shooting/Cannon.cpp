@@ -5,6 +5,9 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "boosters/BoostersManager.h"
+#include "boosters/IncrementalConfig.h"
+#include "boosters/PerksManager.h"
 #include "common/pools/ObjectPoolService.h"
 #include "destruction/DestructibleObjectRoot.h"
 #include "shooting/IPerfectTarget.h"
@@ -54,10 +57,16 @@ void Cannon::InjectFields(Engine::Injector& in) {
     in.Get(_levelManager);
     in.Get(_gameManager);
     in.Get(_cannonController);
+    in.Optional(_perksManager);
+    in.Optional(_boostersManager);
 }
 
 void Cannon::Inject() {
     _gameConfig = _abManager->GetCurrentConfig().get();
+    if (_gameConfig && _gameConfig->incrementalConfig) {
+        radiusPerkConfig = _gameConfig->incrementalConfig->GetPerkConfig<RadiusPerkConfig>();
+        powerPerkConfig = _gameConfig->incrementalConfig->GetPerkConfig<PowerPerkConfig>();
+    }
     _subscriptions += BaseballInput::OnInputChanged.Subscribe(
         [this](float yaw, float pitch) { OnBaseballInputChanged(yaw, pitch); });
     if (auto* events = GetComponentInChildren<CannonAnimationEvents>(true))
@@ -225,13 +234,18 @@ void Cannon::Shoot(const glm::vec3& startVelocity, const Trajectory& trajectory)
 void Cannon::InitCanonball(const glm::vec3& startVelocity, const Trajectory& trajectory) {
     const GameConfig defaults;
     const GameConfig& config = _gameConfig ? *_gameConfig : defaults;
-    // Perk factors are 1 until perks are bought (the perk shop applies them here).
-    const float radiusFactor = 1.0f;
-    const float powerFactor = 1.0f;
-    const float damage = powerFactor * config.baseCannonballDamage;
-    const float radius = std::cbrt(radiusFactor) * config.baseCannonballExplosion;
-    _cannonController->Shoot(StartPoint(), startVelocity, trajectory, damage, radius,
-                             radiusFactor * config.knockbackMultiplier);
+    float radiusFactor = 1.0f, powerFactor = 1.0f;
+    if (_perksManager && radiusPerkConfig) radiusFactor += _perksManager->GetPerkValue(*radiusPerkConfig) * 0.01f;
+    if (_perksManager && powerPerkConfig) powerFactor += _perksManager->GetPerkValue(*powerPerkConfig) * 0.01f;
+    float baseDamage = config.baseCannonballDamage;
+    float baseRadius = config.baseCannonballExplosion;
+    if (_boostersManager)
+        if (auto explosion = std::dynamic_pointer_cast<ExplosionBoosterItem>(_boostersManager->activeBooster())) {
+            baseDamage = explosion->explosionDamage;
+            baseRadius = explosion->explosionRadius;
+        }
+    _cannonController->Shoot(StartPoint(), startVelocity, trajectory, powerFactor * baseDamage,
+                             std::cbrt(radiusFactor) * baseRadius, radiusFactor * config.knockbackMultiplier);
 }
 
 void Cannon::ShootFrenzy(const std::vector<ShootInputData>& frenzyInputQueue) {

@@ -1,6 +1,7 @@
 // The cannon model of a skin: barrel preview while aiming, launch decisions, recoil and charge, volleys.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,13 @@ class ParticleSystem;
 
 namespace Corvane {
 
+class BoostersManager;
 class CannonController;
+class FrenzyManager;
 struct GameConfig;
+class PerksManager;
+struct PowerPerkConfig;
+struct RadiusPerkConfig;
 class GameManager;
 class LevelManager;
 class OmbrixABManager;
@@ -124,7 +130,11 @@ private:
     LevelManager* _levelManager = nullptr;
     GameManager* _gameManager = nullptr;
     CannonController* _cannonController = nullptr;
+    PerksManager* _perksManager = nullptr;
+    BoostersManager* _boostersManager = nullptr;
     const GameConfig* _gameConfig = nullptr;
+    std::shared_ptr<RadiusPerkConfig> radiusPerkConfig;
+    std::shared_ptr<PowerPerkConfig> powerPerkConfig;
     Engine::SubscriptionSet _subscriptions;
 
     glm::vec3 _cachedStartVelocity{0.0f};

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "boosters/BoostersManager.h"
 #include "common/pools/ComponentCache.h"
 #include "common/pools/ObjectPoolService.h"
 #include "destruction/DestructibleObjectRoot.h"
@@ -36,6 +37,7 @@ void CannonController::InjectFields(Engine::Injector& in) {
     in.Get(_marketingConfig);
     in.Get(_objectPoolService);
     in.Get(_componentCache);
+    in.Optional(_boostersManager);
     _container = &in.GetContainer();
 }
 
@@ -123,8 +125,8 @@ void CannonController::InitAimCameraPosition() {
 
 void CannonController::Shoot(const glm::vec3& position, const glm::vec3& startVelocity, const Trajectory& trajectory,
                              float damage, float explosionRadius, float knockbackMultiplier) {
-    const std::shared_ptr<Engine::Template>& tmpl =
-        trajectory.IsPerfect() && perfectCannonBallTemplate ? perfectCannonBallTemplate : cannonBallTemplate;
+    std::shared_ptr<Engine::Template> tmpl = _boostersManager ? _boostersManager->GetBoosterCannonBall() : nullptr;
+    if (!tmpl) tmpl = trajectory.IsPerfect() && perfectCannonBallTemplate ? perfectCannonBallTemplate : cannonBallTemplate;
     if (!tmpl) return;
     Engine::GameObject* object = _objectPoolService->Create(*tmpl, position, glm::quat(1, 0, 0, 0));
     if (!object) return;

@@ -18,6 +18,7 @@ struct Template;
 
 namespace Corvane {
 
+class BoostersManager;
 class Cannon;
 class CannonBall;
 class CannonSetup;
@@ -94,6 +95,7 @@ private:
     Engine::Container* _container = nullptr;
     Common::ObjectPoolService* _objectPoolService = nullptr;
     Common::ComponentCache* _componentCache = nullptr;
+    BoostersManager* _boostersManager = nullptr;
     const GameConfig* _gameConfig = nullptr;
     Engine::SubscriptionSet _subscriptions;
 

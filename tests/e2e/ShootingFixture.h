@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "boosters/BoostersConfig.h"
+#include "boosters/BoostersManager.h"
 #include "boot/installers/SceneInstallers.h"
 #include "common/pools/ComponentCache.h"
 #include "common/storage/PersistentStorage.h"
@@ -69,6 +71,7 @@ public:
         c.Bind<UI::GameOverViewManager>().AsSingle().NonLazy();
         c.Bind<UI::GameCompletedViewManager>().AsSingle().NonLazy();
         c.Bind<DestructibleCache>().AsSingle().NonLazy();
+        c.Bind<BoostersManager>().AsSingle().NonLazy();
         c.Bind<GameManager>().AsSingle().NonLazy();
     }
 };

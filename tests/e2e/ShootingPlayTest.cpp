@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "destruction/DestructibleObjectElement.h"
+#include "boosters/Item.h"
 #include "progression/SaveKeys.h"
 #include "shooting/Cannon.h"
 #include "shooting/CannonCompanions.h"
@@ -213,6 +214,59 @@ TEST_F(ShootingPlay, AShotIntoTheGroundBeforeTheCastleIsAMissAndAimingResumes) {
     EXPECT_EQ(hits, 0);
     EXPECT_EQ(game->roundState, RoundState::Aiming);
     EXPECT_EQ(game->cannonballsRemainingCount(), 3);
+}
+
+TEST_F(ShootingPlay, MultishotVolleyCollectsOneTapPerCannonballThenFiresThemAll) {
+    auto multishot = std::make_shared<MultishotBoosterItem>();
+    multishot->cannonballs = 3;
+    config->boostersConfig = std::make_shared<BoostersConfig>();
+    config->boostersConfig->boosters.push_back(multishot);
+    Boot();
+    Listen();
+    int ended = 0;
+    subs += BaseballInput::OnInputEnded.Subscribe([&] { ++ended; });
+    Play();
+    context->GetContainer().Resolve<BoostersManager>()->SetActiveBooster(multishot);
+    ASSERT_TRUE(aim->IsTapInput());
+    ASSERT_EQ(aim->VolleyMarkers().size(), 3u);
+    const glm::vec2 target(Engine::Camera::Main(world)->WorldToScreenPoint(CastleBase()));
+    auto shown = [&] {
+        int n = 0;
+        for (Engine::GameObject* m : aim->VolleyMarkers()) n += m->ActiveSelf();
+        return n;
+    };
+    Tap(target + glm::vec2(-20, 0));
+    Tap(target + glm::vec2(20, 0));
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(game->roundState, RoundState::Aiming);
+    EXPECT_EQ(game->multishotInputQueue.size(), 2u);
+    Tap(target);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(ended, 1);  // the volley's last tap
+    EXPECT_EQ(game->roundState, RoundState::Simulation);
+    Seconds(2.2f);  // the tween cannon charges for two seconds, then fires every queued point
+    EXPECT_EQ(shots, 3);
+    EXPECT_EQ(game->cannonballsRemainingCount(), 1);
+}
+
+TEST_F(ShootingPlay, ExplosionBoosterReplacesTheBallAndItsStrength) {
+    Boot();
+    Listen();
+    auto explosion = std::make_shared<ExplosionBoosterItem>();
+    explosion->cannonballTemplate = Engine::Resources::Load<Engine::Template>("templates/cannonballs/PerfectCannonball");
+    explosion->explosionDamage = 10.0f;
+    explosion->explosionRadius = 5.0f;
+    CannonBall* launched = nullptr;
+    subs += cannon->OnProjectileShoot.Subscribe([&](CannonBall* ball, const Trajectory&) { launched = ball; });
+    Play();
+    context->GetContainer().Resolve<BoostersManager>()->SetActiveBooster(explosion);
+    Shoot(BarsFor(CastleBase()));
+    Seconds(0.6f);
+    ASSERT_NE(launched, nullptr);
+    EXPECT_TRUE(launched->isPerfectBall);  // the booster's own cannonball
+    EXPECT_FLOAT_EQ(launched->GetDamage(), 10.0f);
+    EXPECT_FLOAT_EQ(launched->GetExplosionRadius(), 5.0f);  // no radius perk: cube root of 1
 }
 
 }  // namespace
