@@ -8,7 +8,6 @@
 #include "boosters/BoostersManager.h"
 #include "boosters/IncrementalConfig.h"
 #include "boosters/PerksManager.h"
-#include "common/pools/ObjectPoolService.h"
 #include "destruction/DestructibleObjectRoot.h"
 #include "shooting/IPerfectTarget.h"
 #include "destruction/IDestructible.h"
@@ -22,7 +21,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "game/GameManager.h"
 #include "game/LevelManager.h"
 #include "game/OmbrixABManager.h"
 #include "game/config/GameConfig.h"
@@ -51,11 +49,9 @@ constexpr float kChargeTime = 2.0f;
 }  // namespace
 
 void Cannon::InjectFields(Engine::Injector& in) {
-    in.Get(_objectPoolService);
     in.Get(_abManager);
     in.Get(_trajectoryManager);
     in.Get(_levelManager);
-    in.Get(_gameManager);
     in.Get(_cannonController);
     in.Optional(_perksManager);
     in.Optional(_boostersManager);

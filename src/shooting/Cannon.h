@@ -30,13 +30,9 @@ struct GameConfig;
 class PerksManager;
 struct PowerPerkConfig;
 struct RadiusPerkConfig;
-class GameManager;
 class LevelManager;
 class OmbrixABManager;
 class TrajectoryManager;
-namespace Common {
-class ObjectPoolService;
-}
 
 /// Component on a cannon model. The model named kTweenCannonName is animated by tweens; every other model
 /// has an animator whose "Shoot" and "Perfect" clips call Shooted at their firing frame.
@@ -124,11 +120,9 @@ private:
     Engine::Tween RecoilTween(float scaleZ, float duration);
     void ChargeThen(std::function<void()> fire);
 
-    Common::ObjectPoolService* _objectPoolService = nullptr;
     OmbrixABManager* _abManager = nullptr;
     TrajectoryManager* _trajectoryManager = nullptr;
     LevelManager* _levelManager = nullptr;
-    GameManager* _gameManager = nullptr;
     CannonController* _cannonController = nullptr;
     PerksManager* _perksManager = nullptr;
     BoostersManager* _boostersManager = nullptr;
