@@ -55,14 +55,13 @@ def castle_template(castle, threshold):
 
 
 def budget(castle):
-    """Cannonballs per placement from the castle's play tests: three stars need the good player's best run,
-    two stars the median of random aim, and the budget leaves two shots of margin over the worst random
-    run. The far placements (entries 1 and 2) get one more shot for each limit."""
-    random_runs, good_runs = castles.PLAYTESTS[castle.name]
-    random_runs = sorted(random_runs)
-    star3 = max(1, min(good_runs))
-    star2 = max(star3 + 1, random_runs[len(random_runs) // 2])
-    star1 = max(star2 + 1, max(random_runs) + 2, 3)
+    """Cannonballs per placement from the castle's play tests: three stars need the best run, two stars the
+    median run, and the budget leaves two shots of margin over the worst run. The far placements (entries 1
+    and 2) get one more shot for each limit."""
+    runs = sorted(castles.PLAYTESTS[castle.name])
+    star3 = max(1, runs[0])
+    star2 = max(star3 + 1, runs[len(runs) // 2])
+    star1 = max(star2 + 1, runs[-1] + 2, 3)
     return [{"star1": star1 + extra, "star2": star2 + extra, "star3": star3 + extra} for extra in (0, 1, 1)]
 
 

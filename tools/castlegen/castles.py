@@ -246,30 +246,30 @@ BOSSES = [
 BENCH = ("bench_6000", bench_citadel, "#efe4d2", [0, 1, 2, 3], "#d8553c", 0.6)
 
 
-# Shots to bring each castle to its threshold in simulated play with the default configuration (a shot a
-# settle): "random" aims at random pieces facing the cannon (four runs), "good" at the foot of the tallest
-# standing part (two runs). The cannonball budgets and star limits are derived from these.
+# Shots the headless bot (seeded aim error, six seeds) needs to bring each castle to its threshold from the
+# first cannon placement, measured through the real shot pipeline. The budgets and star limits derive from
+# these: three stars need the best run, two the median, and the budget leaves two shots over the worst.
 PLAYTESTS = {
-    "arcade_harbour": ([1, 2, 2, 2], [1, 1]),
-    "boss_palace": ([3, 3, 3, 3], [1, 1]),
-    "boss_stronghold": ([3, 3, 3, 4], [1, 2]),
-    "bridge_castle": ([1, 2, 3, 3], [1, 1]),
-    "citadel": ([2, 3, 3, 4], [1, 1]),
-    "colonnade": ([1, 1, 2, 2], [1, 1]),
-    "courtyard": ([3, 3, 4, 5], [2, 3]),
-    "curtain_wall": ([1, 1, 1, 3], [1, 1]),
-    "double_gate_wall": ([1, 1, 2, 2], [1, 1]),
-    "fortress": ([2, 2, 5, 6], [2, 4]),
-    "gatehouse": ([1, 2, 2, 3], [1, 1]),
-    "great_hall": ([1, 2, 2, 2], [1, 1]),
-    "hilltop_manor": ([1, 1, 3, 3], [1, 1]),
-    "keep": ([1, 1, 1, 2], [1, 1]),
-    "l_fort": ([1, 2, 3, 3], [1, 2]),
-    "spire_row": ([1, 1, 1, 3], [1, 1]),
-    "stepped_tower": ([1, 1, 1, 2], [1, 1]),
-    "tower_cluster": ([1, 1, 2, 3], [1, 1]),
-    "twin_keeps": ([1, 3, 3, 3], [1, 1]),
-    "twin_towers": ([1, 1, 1, 2], [1, 1]),
-    "watchtower": ([1, 1, 1, 1], [1, 1]),
-    "ziggurat": ([1, 1, 1, 1], [1, 1]),
+    "arcade_harbour": [4, 4, 4, 5, 5, 5],
+    "boss_palace": [7, 7, 7, 8, 8, 8],
+    "boss_stronghold": [7, 8, 8, 10, 10, 10],
+    "bridge_castle": [3, 4, 4, 4, 5, 5],
+    "citadel": [3, 4, 4, 5, 5, 6],
+    "colonnade": [2, 2, 2, 2, 2, 3],
+    "courtyard": [6, 6, 6, 7, 7, 8],
+    "curtain_wall": [2, 2, 3, 3, 3, 4],
+    "double_gate_wall": [5, 6, 6, 6, 7, 8],
+    "fortress": [6, 7, 7, 9, 9, 10],
+    "gatehouse": [3, 4, 4, 4, 5, 5],
+    "great_hall": [2, 3, 3, 3, 3, 3],
+    "hilltop_manor": [3, 3, 4, 4, 4, 4],
+    "keep": [3, 3, 3, 4, 4, 4],
+    "l_fort": [3, 4, 5, 5, 5, 5],
+    "spire_row": [4, 5, 5, 5, 5, 6],
+    "stepped_tower": [3, 3, 3, 3, 4, 4],
+    "tower_cluster": [3, 3, 3, 3, 3, 4],
+    "twin_keeps": [4, 5, 5, 5, 5, 5],
+    "twin_towers": [2, 2, 2, 2, 2, 2],
+    "watchtower": [2, 2, 2, 2, 2, 3],
+    "ziggurat": [2, 3, 3, 3, 3, 3],
 }
