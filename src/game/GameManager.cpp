@@ -63,6 +63,10 @@ void GameManager::Inject() {
     _subscriptions += CannonBall::OnTargetMissed.Subscribe([this](CannonBall* ball) { OnTargetMissed(ball); });
     _subscriptions += _levelManager->OnLevelUnloading.Subscribe([this] { OnLevelUnloading(); });
     _subscriptions += _levelManager->OnLevelLoaded.Subscribe([this](int level) { OnLevelLoaded(level); });
+    // Broken level content never ends the run: the player is put back in the menu.
+    _subscriptions += _levelManager->OnLevelLoadFailed.Subscribe([this](const std::string&) {
+        ChangeGameState(GameState::Menu);
+    });
     _subscriptions += BaseballInput::On2DInputConfirmed.Subscribe([this](float x, float y) { On2DInputConfirmed(x, y); });
     RefreshPerks();
 }

@@ -28,8 +28,8 @@ const std::string& Stem(const Engine::GameObject* obj) {
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
-std::shared_ptr<Engine::Template> LoadTemplate(const std::string& path) {
-    return Engine::Resources::Load<Engine::Template>(path);
+std::shared_ptr<Engine::Template> LoadTemplate(const std::string& path, std::string& error) {
+    return Engine::Resources::Load<Engine::Template>(path, &error);
 }
 }  // namespace
 
@@ -172,9 +172,13 @@ void LevelManager::LoadLevel(int level) {
         Engine::Log::Error("Level " + std::to_string(level) + " has no castle or environment to load");
         return;
     }
-    auto enviroTemplate = LoadTemplate(enviro->enviroPath);
-    auto buildingTemplate = LoadTemplate(building->buildingPath);
-    if (!enviroTemplate || !buildingTemplate) return;  // the loader has logged which file failed
+    std::string error;
+    auto enviroTemplate = LoadTemplate(enviro->enviroPath, error);
+    auto buildingTemplate = enviroTemplate ? LoadTemplate(building->buildingPath, error) : nullptr;
+    if (!enviroTemplate || !buildingTemplate) {
+        OnLevelLoadFailed(error);  // the loader has logged which file and field failed
+        return;
+    }
     loadedLevel = level;
     LoadLevel(*enviroTemplate, *buildingTemplate);
 }
@@ -206,22 +210,27 @@ void LevelManager::LoadLevel(const std::string& castleName, const std::string& e
         Engine::Log::Error("Could Not Find Enviroment " + enviromentName);
         return;
     }
-    auto enviroTemplate = LoadTemplate(enviro->enviroPath);
-    auto buildingTemplate = LoadTemplate(castle->buildingPath);
-    if (enviroTemplate && buildingTemplate) LoadLevel(*enviroTemplate, *buildingTemplate);
+    std::string error;
+    auto enviroTemplate = LoadTemplate(enviro->enviroPath, error);
+    auto buildingTemplate = enviroTemplate ? LoadTemplate(castle->buildingPath, error) : nullptr;
+    if (enviroTemplate && buildingTemplate)
+        LoadLevel(*enviroTemplate, *buildingTemplate);
+    else
+        OnLevelLoadFailed(error);
 }
 
 void LevelManager::LoadCurrentLevel() {
     if (_saveManager->CurrentLevel() != loadedLevel) LoadLevel(_saveManager->CurrentLevel());
 }
 
-Engine::GameObject* LevelManager::Spawn(const Engine::Template& tmpl, const Engine::GameObject* spawner) {
+Engine::GameObject* LevelManager::Spawn(const Engine::Template& tmpl, const Engine::GameObject* spawner,
+                                        std::string* error) {
     Engine::InstantiateParams params;
     if (spawner) {
         params.position = spawner->GetTransform().GetPosition();
         params.rotation = spawner->GetTransform().GetRotation();
     }
-    return _container->Instantiate(GetWorld(), tmpl, params);
+    return _container->Instantiate(GetWorld(), tmpl, params, error);
 }
 
 void LevelManager::LoadLevel(const Engine::Template& enviroTemplate, const Engine::Template& buildingTemplate,
@@ -245,16 +254,26 @@ void LevelManager::LoadLevel(const Engine::Template& enviroTemplate, const Engin
                 sharedTerrainMaterial = renderer->GetSharedMaterial();
         _container->InjectGameObject(root);
     };
-    Engine::GameObject* enviro = Engine::Instantiate(world, enviroTemplate, enviroParams);
+    std::string error;
+    Engine::GameObject* enviro = Engine::Instantiate(world, enviroTemplate, enviroParams, &error);
     _currentEnviroment = enviro;
-    if (!enviro) return;  // a malformed template is logged by the loader
+    if (!enviro) {
+        OnLevelLoadFailed(error);  // the loader has logged the file and field
+        return;
+    }
 
     CastleSpawner* spawner = enviro->GetComponentInChildren<CastleSpawner>(true);
     if (spawner) spawner->GetGameObject().SetActive(false);
     _buildingTemplate = &buildingTemplate;
-    Engine::GameObject* castle = Spawn(buildingTemplate, spawner ? &spawner->GetGameObject() : nullptr);
+    Engine::GameObject* castle = Spawn(buildingTemplate, spawner ? &spawner->GetGameObject() : nullptr, &error);
     _currentBuilding = castle;
-    if (!castle) return;
+    if (!castle) {
+        // No half level: the environment goes too, and the game is told so it can return to the menu.
+        world.DestroyImmediate(*enviro);
+        _currentEnviroment.Reset();
+        OnLevelLoadFailed(error);
+        return;
+    }
 
     SetupCastleSkybox();
     OnLevelLoaded(loadedLevel);

@@ -48,6 +48,9 @@ public:
     Engine::Event<> OnLevelUnloading;
     /// The new environment and castle exist, are injected and the skybox is set.
     Engine::Event<int> OnLevelLoaded;
+    /// A level's castle or environment could not be loaded (the error names the file and the field);
+    /// nothing of it is left in the scene.
+    Engine::Event<const std::string&> OnLevelLoadFailed;
     /// A cannon placement was chosen.
     Engine::Event<CannonSetup*> OnCannonPicked;
     /// A castle root registered itself (after the cannon was picked for it).
@@ -143,7 +146,7 @@ public:
 private:
     int ContentLevel(int level) const;
     void SetupCastleSkybox();
-    Engine::GameObject* Spawn(const Engine::Template& tmpl, const Engine::GameObject* spawner);
+    Engine::GameObject* Spawn(const Engine::Template& tmpl, const Engine::GameObject* spawner, std::string* error);
 
     GameManager* _gameManager = nullptr;
     SaveManager* _saveManager = nullptr;

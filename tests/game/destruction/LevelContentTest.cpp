@@ -78,13 +78,18 @@ TEST_F(LevelContentTest, BrokenCastleStopsTheLoadNamingFileAndFieldAndLeavesNoCa
     std::ofstream(path + ".json") << castle.dump();
 
     int loaded = 0;
+    std::vector<std::string> failures;
     auto sub = levels->OnLevelLoaded.Subscribe([&](int) { ++loaded; });
+    auto failed = levels->OnLevelLoadFailed.Subscribe([&](const std::string& e) { failures.push_back(e); });
     Engine::LogCapture log;
     levels->LoadLevel(*TemplateAt("environments/island_meadow"), *TemplateAt(path));
     EXPECT_TRUE(log.Contains(path)) << (log.Lines().empty() ? "" : log.Lines().back());
     EXPECT_TRUE(log.Contains("/children/5/components/0/propertyFloats"));
     EXPECT_EQ(loaded, 0);
+    ASSERT_EQ(failures.size(), 1u) << "the game is told, so it can go back to the menu";
+    EXPECT_NE(failures[0].find("/children/5/components/0/propertyFloats"), std::string::npos) << failures[0];
     EXPECT_EQ(levels->currentBuilding(), nullptr);
+    EXPECT_EQ(levels->currentEnviroment(), nullptr) << "no half level: the environment goes too";
     EXPECT_TRUE(world.FindObjectsOfType<DestructibleObjectElement>(true).empty());
     Frames(2);  // nothing half-built is left to run
 }

@@ -172,6 +172,14 @@ TEST_F(GameManagerTest, TheLoadedLevelPutsTheGameInTheMenuAndPlayStartsTheLevel)
     EXPECT_EQ(gm->cannonballsRemainingCount(), 3);
 }
 
+TEST_F(GameManagerTest, ALevelThatFailsToLoadPutsTheGameBackInTheMenu) {
+    Boot();
+    Play();
+    ASSERT_EQ(gm->gameState, GameState::Gameplay);
+    levels->OnLevelLoadFailed("castles/broken: /components/0: missing required field 'minHealthTreshold'");
+    EXPECT_EQ(gm->gameState, GameState::Menu);
+}
+
 TEST_F(GameManagerTest, StarsFollowTheShotsTakenAgainstTheLimits) {
     struct Case {
         int shots, stars;
