@@ -2,6 +2,7 @@
 
 #include "boot/SessionManager.h"
 #include "common/pools/ComponentCache.h"
+#include "destruction/DestructibleCache.h"
 #include "engine/data/Reflection.h"
 #include "engine/di/Container.h"
 #include "game/GameManager.h"
@@ -20,6 +21,7 @@ void CoreSceneInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<UI::GameOverViewManager>().AsSingle().NonLazy();
     container.Bind<UI::FadeManager>().AsSingle().NonLazy();
     container.Bind<GameManager>().AsSingle().NonLazy();
+    container.Bind<DestructibleCache>().AsSingle().NonLazy();
 }
 
 }  // namespace Corvane
