@@ -22,22 +22,22 @@ std::shared_ptr<AudioClip> Fail(const std::string& name, const std::string& why)
 std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, const std::string& name) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return Fail(name, SDL_GetError());
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec desc{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(rw, 1, &desc, &buffer, &length))
         return Fail(name, std::string("bad WAV: ") + SDL_GetError());
     struct Free {
         Uint8* p;
         ~Free() { SDL_FreeWAV(p); }
     } owner{buffer};
-    if (spec.channels < 1 || spec.channels > 2)
+    if (desc.channels < 1 || desc.channels > 2)
         return Fail(name,
-                    "has " + std::to_string(spec.channels) + " channels; only mono and stereo are supported");
+                    "has " + std::to_string(desc.channels) + " channels; only mono and stereo are supported");
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                          spec.freq) < 0)
+    if (SDL_BuildAudioCVT(&cvt, desc.format, desc.channels, desc.freq, AUDIO_F32SYS, desc.channels,
+                          desc.freq) < 0)
         return Fail(name, std::string("cannot convert: ") + SDL_GetError());
     std::vector<uint8_t> work(static_cast<size_t>(length) * (cvt.len_mult > 0 ? cvt.len_mult : 1));
     if (length > 0) std::memcpy(work.data(), buffer, length);
@@ -47,11 +47,11 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, const std::
         return Fail(name, std::string("cannot convert: ") + SDL_GetError());
     const size_t bytesOut = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
 
-    const size_t count = bytesOut / sizeof(float) / spec.channels * spec.channels;
+    const size_t count = bytesOut / sizeof(float) / desc.channels * desc.channels;
     if (count == 0) return Fail(name, "WAV has no audio");
     std::vector<float> samples(count);
     std::memcpy(samples.data(), work.data(), count * sizeof(float));
-    return std::make_shared<AudioClip>(name, std::move(samples), spec.channels, spec.freq);
+    return std::make_shared<AudioClip>(name, std::move(samples), desc.channels, desc.freq);
 }
 
 std::shared_ptr<AudioClip> DecodeOgg(std::span<const uint8_t> bytes, const std::string& name) {

@@ -157,13 +157,13 @@ constexpr ArgType Console::TypeOf() {
 template <class F>
 void Console::Add(const std::string& name, F&& fn, std::vector<std::string> argNames, std::string help) {
     using Args = typename detail::CallableTraits<std::decay_t<F>>::Args;
-    std::vector<ArgSpec> specs;
+    std::vector<ArgSpec> argDescs;
     [&]<size_t... I>(std::index_sequence<I...>) {
-        (specs.push_back(ArgSpec{I < argNames.size() ? argNames[I] : "arg" + std::to_string(I + 1),
+        (argDescs.push_back(ArgSpec{I < argNames.size() ? argNames[I] : "arg" + std::to_string(I + 1),
                                  TypeOf<std::tuple_element_t<I, Args>>(), {}, {}}),
          ...);
     }(std::make_index_sequence<std::tuple_size_v<Args>>{});
-    Register(name, std::move(specs),
+    Register(name, std::move(argDescs),
              [f = std::forward<F>(fn)](const CommandArgs& a) {
                  [&]<size_t... I>(std::index_sequence<I...>) {
                      f(std::get<std::tuple_element_t<I, Args>>(a.At(I))...);

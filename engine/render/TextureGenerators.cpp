@@ -47,11 +47,11 @@ float Fbm(float x, float y, int period, int seed) {
     return sum / norm;
 }
 
-std::shared_ptr<Texture2D> Gradient(const nlohmann::json& spec) {
-    const auto& stops = spec["gradient"];
-    const int width = std::clamp(spec.value("width", 64), 2, 1024);
-    const bool hard = spec.value("hard", false);
-    const bool vertical = spec.value("vertical", false);
+std::shared_ptr<Texture2D> Gradient(const nlohmann::json& desc) {
+    const auto& stops = desc["gradient"];
+    const int width = std::clamp(desc.value("width", 64), 2, 1024);
+    const bool hard = desc.value("hard", false);
+    const bool vertical = desc.value("vertical", false);
     if (!stops.is_array() || stops.empty()) {
         Log::Error("texture: a gradient needs stops [[t, colour], ...]");
         return nullptr;
@@ -169,27 +169,27 @@ std::shared_ptr<Texture2D> Noise(const nlohmann::json& n) {
 
 }  // namespace
 
-std::shared_ptr<Texture2D> GenerateTexture(const nlohmann::json& spec) {
+std::shared_ptr<Texture2D> GenerateTexture(const nlohmann::json& desc) {
     std::shared_ptr<Texture2D> tex;
     std::string kind;
-    if (spec.contains("gradient")) kind = "gradient", tex = Gradient(spec);
-    else if (spec.contains("bricks")) kind = "bricks", tex = Bricks(spec["bricks"]);
-    else if (spec.contains("dots")) kind = "dots", tex = Dots(spec["dots"]);
-    else if (spec.contains("disc")) kind = "disc", tex = Disc(spec["disc"]);
-    else if (spec.contains("noise")) kind = "noise", tex = Noise(spec["noise"]);
+    if (desc.contains("gradient")) kind = "gradient", tex = Gradient(desc);
+    else if (desc.contains("bricks")) kind = "bricks", tex = Bricks(desc["bricks"]);
+    else if (desc.contains("dots")) kind = "dots", tex = Dots(desc["dots"]);
+    else if (desc.contains("disc")) kind = "disc", tex = Disc(desc["disc"]);
+    else if (desc.contains("noise")) kind = "noise", tex = Noise(desc["noise"]);
     else {
-        Log::Error("texture: unknown generator " + spec.dump());
+        Log::Error("texture: unknown generator " + desc.dump());
         return nullptr;
     }
     if (tex) {
         tex->SetName("generated:" + kind);
-        if (spec.contains("filter")) {
-            const std::string f = spec["filter"].get<std::string>();
+        if (desc.contains("filter")) {
+            const std::string f = desc["filter"].get<std::string>();
             tex->filter = f == "point" ? TextureFilter::Nearest : f == "trilinear" ? TextureFilter::Trilinear
                                                                                   : TextureFilter::Bilinear;
         }
-        if (spec.contains("wrap"))
-            tex->wrap = spec["wrap"].get<std::string>() == "clamp" ? TextureWrap::Clamp : TextureWrap::Repeat;
+        if (desc.contains("wrap"))
+            tex->wrap = desc["wrap"].get<std::string>() == "clamp" ? TextureWrap::Clamp : TextureWrap::Repeat;
     }
     return tex;
 }

@@ -15,6 +15,6 @@ class Texture2D;
 ///        {"bricks": {"grid": [4, 4], "size": 64, "base": colour, "mortar": colour, "variation": 0.1, "seed": 1}}
 ///        {"dots": {"size": 32, "radius": 0.3}}  {"disc": {"size": 64, "softness": 0.5}}
 ///        {"noise": {"size": 128, "a": colour, "b": colour, "scale": 8, "seed": 1}}
-std::shared_ptr<Texture2D> GenerateTexture(const nlohmann::json& spec);
+std::shared_ptr<Texture2D> GenerateTexture(const nlohmann::json& desc);
 
 }  // namespace Engine

@@ -62,8 +62,8 @@ bool FontLibrary::Configure(const fs::path& configFile, std::string* error) {
         std::string def = fonts.empty() ? std::string() : fonts.begin()->first;
         if (j.contains("default")) def = j.at("default").get<std::string>();
         if (!fonts.count(def)) throw std::runtime_error("default font '" + def + "' is not defined");
-        for (const auto& [name, specs] : fonts)
-            if (specs.empty()) throw std::runtime_error("font '" + name + "' has no faces");
+        for (const auto& [name, argDescs] : fonts)
+            if (argDescs.empty()) throw std::runtime_error("font '" + name + "' has no faces");
         if (!paths.empty()) _searchPaths = std::move(paths);
         _fontSpecs = std::move(fonts);
         _faceSpecs = std::move(faces);
@@ -104,13 +104,13 @@ std::optional<fs::path> FontLibrary::Locate(const std::string& file) const {
     return std::nullopt;
 }
 
-std::shared_ptr<FontFace> FontLibrary::OpenFace(const std::string& spec, std::string* error) {
-    if (auto it = _faces.find(spec); it != _faces.end()) return it->second;
-    std::string file = spec;
+std::shared_ptr<FontFace> FontLibrary::OpenFace(const std::string& desc, std::string* error) {
+    if (auto it = _faces.find(desc); it != _faces.end()) return it->second;
+    std::string file = desc;
     int index = 0;
-    if (size_t hash = spec.rfind('#'); hash != std::string::npos) {
-        file = spec.substr(0, hash);
-        index = std::atoi(spec.c_str() + hash + 1);
+    if (size_t hash = desc.rfind('#'); hash != std::string::npos) {
+        file = desc.substr(0, hash);
+        index = std::atoi(desc.c_str() + hash + 1);
     }
     const std::optional<fs::path> path = Locate(file);
     if (!path) {
@@ -127,7 +127,7 @@ std::shared_ptr<FontFace> FontLibrary::OpenFace(const std::string& spec, std::st
         if (error) *error = message;
         return nullptr;
     }
-    _faces[spec] = face;
+    _faces[desc] = face;
     return face;
 }
 
@@ -150,18 +150,18 @@ bool FontLibrary::Initialize(std::string* error) {
         }
     }
     std::vector<std::string> problems;
-    for (const auto& [name, specs] : _fontSpecs)
-        for (const std::string& spec : specs) {
+    for (const auto& [name, argDescs] : _fontSpecs)
+        for (const std::string& desc : argDescs) {
             std::string e;
-            if (!OpenFace(spec, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
+            if (!OpenFace(desc, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
         }
-    for (const std::string& spec : _fallbackSpecs) {
+    for (const std::string& desc : _fallbackSpecs) {
         std::string e;
-        if (!OpenFace(spec, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
+        if (!OpenFace(desc, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
     }
-    for (const auto& [name, spec] : _faceSpecs) {
+    for (const auto& [name, desc] : _faceSpecs) {
         std::string e;
-        if (!OpenFace(spec, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
+        if (!OpenFace(desc, &e) && std::find(problems.begin(), problems.end(), e) == problems.end()) problems.push_back(e);
     }
     if (!problems.empty()) {
         if (error) {
@@ -188,10 +188,10 @@ std::shared_ptr<Font> FontLibrary::GetFont(const std::string& name) {
         std::string e;
         if (!Configure(Paths::AssetsDir() / "fonts" / "fonts.json", &e)) return report(e);
     }
-    auto spec = _fontSpecs.find(name);
-    if (spec == _fontSpecs.end()) return report("fonts: no font named '" + name + "'");
+    auto desc = _fontSpecs.find(name);
+    if (desc == _fontSpecs.end()) return report("fonts: no font named '" + name + "'");
     std::vector<std::shared_ptr<FontFace>> faces;
-    for (const std::string& s : spec->second) {
+    for (const std::string& s : desc->second) {
         std::string e;
         auto face = OpenFace(s, &e);
         if (!face) return report("fonts: font '" + name + "': " + e);
@@ -223,7 +223,7 @@ std::shared_ptr<Font> FontLibrary::DefaultFont() {
 
 std::vector<std::string> FontLibrary::FontNames() const {
     std::vector<std::string> out;
-    for (const auto& [name, specs] : _fontSpecs) out.push_back(name);
+    for (const auto& [name, argDescs] : _fontSpecs) out.push_back(name);
     return out;
 }
 

@@ -49,7 +49,7 @@ public:
     /// The first existing file called `file` on the search path (an absolute path is taken as is).
     std::optional<std::filesystem::path> Locate(const std::string& file) const;
     /// Opens (or returns the already open) face "file" or "file#index"; nullptr with `error` set when missing.
-    std::shared_ptr<FontFace> OpenFace(const std::string& spec, std::string* error = nullptr);
+    std::shared_ptr<FontFace> OpenFace(const std::string& desc, std::string* error = nullptr);
     /// Named extra face from the configuration's "faces" (per-language fallbacks); nullptr when unknown.
     std::shared_ptr<FontFace> NamedFace(const std::string& name, std::string* error = nullptr);
     /// A configured font by name (built on first use); nullptr (logged once) when unknown or a face is missing.

@@ -638,13 +638,13 @@ def loudness(x, rate):
 
 
 def render(name):
-    spec = CLIPS[name]
-    rate = spec["rate"]
-    x = spec["fn"](rate, seeded(name))
-    x = remove_dc(x) if spec["loop"] else x
-    if not spec["loop"]:
+    desc = CLIPS[name]
+    rate = desc["rate"]
+    x = desc["fn"](rate, seeded(name))
+    x = remove_dc(x) if desc["loop"] else x
+    if not desc["loop"]:
         x = fade(trim_silence(x), rate, 0.0, 0.01)
-    target = LOUDNESS[spec["group"]] + spec["offset"]
+    target = LOUDNESS[desc["group"]] + desc["offset"]
     x = gain(x, 10 ** ((target - loudness(x, rate)) / 20.0))
     if peak(x) > PEAK_CEILING:
         x = normalize(x, PEAK_CEILING)
@@ -653,8 +653,8 @@ def render(name):
 
 def main(argv):
     if "--list" in argv:
-        for name, spec in CLIPS.items():
-            print(f"{name:28s} {spec['group']:9s} {spec['rate']} Hz{'  loop' if spec['loop'] else ''}")
+        for name, desc in CLIPS.items():
+            print(f"{name:28s} {desc['group']:9s} {desc['rate']} Hz{'  loop' if desc['loop'] else ''}")
         return 0
     wanted = [a for a in argv if not a.startswith("-")] or list(CLIPS)
     unknown = [w for w in wanted if w not in CLIPS]
