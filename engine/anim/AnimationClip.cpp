@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/anim/AssetJson.h"
+#include "engine/data/AssetJson.h"
 #include "engine/anim/CurveJson.h"
 #include "engine/data/LoadContext.h"
 #include "engine/data/Resources.h"

@@ -1,6 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
-#include "engine/anim/AssetJson.h"
+#include "engine/data/AssetJson.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/data/LoadContext.h"
 #include "engine/data/Resources.h"

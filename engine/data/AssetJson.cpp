@@ -1,4 +1,4 @@
-#include "engine/anim/AssetJson.h"
+#include "engine/data/AssetJson.h"
 
 #include "engine/core/Paths.h"
 #include "engine/data/Files.h"

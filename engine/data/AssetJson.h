@@ -1,4 +1,4 @@
-// Reads an asset file as JSON for the animation loaders.
+// Reads an authored asset file as JSON, with the loaders' error for a missing or malformed file.
 #pragma once
 
 #include <string>

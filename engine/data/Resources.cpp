@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/data/Files.h"
+#include "engine/data/AssetJson.h"
 #include "engine/data/Reflection.h"
 
 namespace Engine {
@@ -22,20 +22,10 @@ Cache& C() {
     return c;
 }
 
-Json ParseFile(const std::string& assetPath) {
-    auto text = ReadFile(Paths::Asset(assetPath));
-    if (!text) throw LoadError(assetPath, "", "file not found (" + Paths::Asset(assetPath).string() + ")");
-    try {
-        return Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        throw LoadError(assetPath, "", std::string("malformed JSON: ") + e.what());
-    }
-}
-
 std::shared_ptr<void> LoadReflected(std::type_index type, const std::string& assetPath) {
     const TypeInfo* info = Reflection::Find(type);
     if (!info) throw LoadError(assetPath, "", "no loader for this asset type");
-    Json json = ParseFile(assetPath);
+    Json json = ReadAssetJson(assetPath);
     LoadContext ctx(assetPath);
     if (!json.is_object()) ctx.Fail("expected an object, got " + detail::JsonKind(json));
     if (auto t = json.find("type"); t != json.end()) {

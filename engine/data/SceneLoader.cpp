@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
-#include "engine/data/Files.h"
+#include "engine/data/AssetJson.h"
 #include "engine/data/Reflection.h"
 #include "engine/data/Template.h"
 
@@ -36,14 +36,7 @@ struct PendingScene {
 };
 
 Json ParseScene(const std::string& assetPath) {
-    auto text = ReadFile(Paths::Asset(assetPath));
-    if (!text) throw LoadError(assetPath, "", "scene file not found (" + Paths::Asset(assetPath).string() + ")");
-    Json json;
-    try {
-        json = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        throw LoadError(assetPath, "", std::string("malformed JSON: ") + e.what());
-    }
+    Json json = ReadAssetJson(assetPath);
     LoadContext ctx(assetPath);
     if (!json.is_object()) ctx.Fail("expected a scene object");
     for (auto it = json.begin(); it != json.end(); ++it)

@@ -3,8 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/core/Paths.h"
-#include "engine/data/Files.h"
+#include "engine/data/AssetJson.h"
 #include "engine/data/Reflection.h"
 
 namespace Engine {
@@ -12,15 +11,9 @@ namespace {
 constexpr int kMaxNesting = 16;
 
 std::shared_ptr<Template> LoadTemplate(const std::string& assetPath) {
-    auto text = ReadFile(Paths::Asset(assetPath));
-    if (!text) throw LoadError(assetPath, "", "file not found (" + Paths::Asset(assetPath).string() + ")");
     auto t = std::make_shared<Template>();
     t->path = assetPath;
-    try {
-        t->root = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        throw LoadError(assetPath, "", std::string("malformed JSON: ") + e.what());
-    }
+    t->root = ReadAssetJson(assetPath);
     if (!t->root.is_object()) throw LoadError(assetPath, "", "expected an object node at the top");
     return t;
 }
