@@ -274,14 +274,7 @@ struct RenderSystem::Impl {
             }
             glm::vec4 value = v ? v->value : glm::vec4(0.0f);
             if (!v && PropertySheet::IDToName(u.property).ends_with("_ST")) value = glm::vec4(1, 1, 0, 0);
-            switch (u.type) {
-                case GL_FLOAT: glUniform1f(u.location, value.x); break;
-                case GL_INT: glUniform1i(u.location, static_cast<int>(value.x)); break;
-                case GL_FLOAT_VEC2: glUniform2fv(u.location, 1, glm::value_ptr(value)); break;
-                case GL_FLOAT_VEC3: glUniform3fv(u.location, 1, glm::value_ptr(value)); break;
-                case GL_FLOAT_VEC4: glUniform4fv(u.location, 1, glm::value_ptr(value)); break;
-                default: break;
-            }
+            u.Set(value);
         }
         glActiveTexture(GL_TEXTURE0);
     }

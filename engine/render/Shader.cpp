@@ -5,6 +5,8 @@
 #include <mutex>
 #include <sstream>
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -171,6 +173,17 @@ bool Shader::Ready() {
     }
     glUseProgram(0);
     return true;
+}
+
+void Shader::Uniform::Set(const glm::vec4& value) const {
+    switch (type) {
+        case GL_FLOAT: glUniform1f(location, value.x); break;
+        case GL_INT: glUniform1i(location, static_cast<int>(value.x)); break;
+        case GL_FLOAT_VEC2: glUniform2fv(location, 1, glm::value_ptr(value)); break;
+        case GL_FLOAT_VEC3: glUniform3fv(location, 1, glm::value_ptr(value)); break;
+        case GL_FLOAT_VEC4: glUniform4fv(location, 1, glm::value_ptr(value)); break;
+        default: break;
+    }
 }
 
 }  // namespace Engine

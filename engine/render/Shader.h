@@ -52,6 +52,9 @@ public:
         GLint location; ///< uniform location
         GLenum type;    ///< GL type (GL_FLOAT, GL_FLOAT_VEC4, GL_SAMPLER_2D, ...)
         int unit;       ///< texture unit for samplers, else -1
+
+        /// Uploads a non-sampler value to the bound program (scalars take `value.x`).
+        void Set(const glm::vec4& value) const;
     };
 
     /// Makes a shader from source text with VERTEX and FRAGMENT sections (see assets/shaders/README.md).
