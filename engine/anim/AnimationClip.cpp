@@ -11,20 +11,8 @@
 namespace Engine {
 namespace {
 
-void CheckKeys(const Json& j, LoadContext& ctx, std::initializer_list<const char*> allowed) {
-    if (!j.is_object()) ctx.Fail("expected an object, got " + detail::JsonKind(j));
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        bool ok = false;
-        for (const char* a : allowed) ok |= it.key() == a;
-        if (!ok) {
-            LoadContext::Scope s(ctx, it.key());
-            ctx.Fail("unknown key");
-        }
-    }
-}
-
 ClipTrack ReadTrack(const Json& j, LoadContext& ctx) {
-    CheckKeys(j, ctx, {"path", "property", "interpolation", "keys"});
+    ctx.CheckKeys(j, {"path", "property", "interpolation", "keys"});
     ClipTrack track;
     if (auto p = j.find("path"); p != j.end()) {
         LoadContext::Scope s(ctx, "path");
@@ -79,7 +67,7 @@ ClipTrack ReadTrack(const Json& j, LoadContext& ctx) {
             v = &kj[1];
             if (kj.size() == 4) in = &kj[2], out = &kj[3];
         } else if (kj.is_object()) {
-            CheckKeys(kj, ctx, {"time", "value", "in", "out"});
+            ctx.CheckKeys(kj, {"time", "value", "in", "out"});
             auto find = [&](const char* key) {
                 auto it = kj.find(key);
                 return it == kj.end() ? nullptr : &*it;
@@ -127,7 +115,7 @@ ClipTrack ReadTrack(const Json& j, LoadContext& ctx) {
 }
 
 AnimationEvent ReadEvent(const Json& j, LoadContext& ctx) {
-    CheckKeys(j, ctx, {"time", "function", "int", "float", "string"});
+    ctx.CheckKeys(j, {"time", "function", "int", "float", "string"});
     AnimationEvent e;
     auto t = j.find("time");
     if (t == j.end() || !t->is_number() || t->get<float>() < 0.0f) ctx.Fail("an event needs a \"time\" >= 0");
@@ -163,7 +151,7 @@ void AnimationClip::AddEvent(AnimationEvent event) {
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, LoadContext& ctx) {
-    CheckKeys(json, ctx, {"name", "length", "loop", "tracks", "events"});
+    ctx.CheckKeys(json, {"name", "length", "loop", "tracks", "events"});
     auto clip = std::make_shared<AnimationClip>();
     clip->_name = ctx.File();
     if (auto n = json.find("name"); n != json.end()) {

@@ -23,7 +23,7 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
 }
 
 namespace {
-[[maybe_unused]] const bool g_registered = Reflection::Register<Animator>("Animator", &Animator::Describe);
+[[maybe_unused]] const bool g_AnimatorRegistered = Reflection::Register<Animator>("Animator", &Animator::Describe);
 }
 
 Animator::~Animator() = default;

@@ -8,18 +8,6 @@
 namespace Engine {
 namespace {
 
-void CheckKeys(const Json& j, LoadContext& ctx, std::initializer_list<const char*> allowed) {
-    if (!j.is_object()) ctx.Fail("expected an object, got " + detail::JsonKind(j));
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        bool ok = false;
-        for (const char* a : allowed) ok |= it.key() == a;
-        if (!ok) {
-            LoadContext::Scope s(ctx, it.key());
-            ctx.Fail("unknown key");
-        }
-    }
-}
-
 std::string ReadName(const Json& j, const char* key, LoadContext& ctx) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_string() || it->get<std::string>().empty())
@@ -60,7 +48,7 @@ int AnimatorController::FindParameter(int hash) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& json, LoadContext& ctx) {
-    CheckKeys(json, ctx, {"parameters", "defaultState", "states", "transitions"});
+    ctx.CheckKeys(json, {"parameters", "defaultState", "states", "transitions"});
     auto c = std::make_shared<AnimatorController>();
 
     if (auto params = json.find("parameters"); params != json.end()) {
@@ -69,7 +57,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         for (size_t i = 0; i < params->size(); ++i) {
             LoadContext::Scope is(ctx, i);
             const Json& pj = (*params)[i];
-            CheckKeys(pj, ctx, {"name", "type", "default"});
+            ctx.CheckKeys(pj, {"name", "type", "default"});
             AnimatorParameter p;
             p.name = ReadName(pj, "name", ctx);
             p.hash = AnimatorHash(p.name);
@@ -112,7 +100,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         for (size_t i = 0; i < states->size(); ++i) {
             LoadContext::Scope is(ctx, i);
             const Json& sj = (*states)[i];
-            CheckKeys(sj, ctx, {"name", "clip", "speed", "behaviours"});
+            ctx.CheckKeys(sj, {"name", "clip", "speed", "behaviours"});
             AnimatorState st;
             st.name = ReadName(sj, "name", ctx);
             if (st.name == "Any") ctx.Fail("\"Any\" is reserved for any-state transitions");
@@ -164,7 +152,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         for (size_t i = 0; i < transitions->size(); ++i) {
             LoadContext::Scope is(ctx, i);
             const Json& tj = (*transitions)[i];
-            CheckKeys(tj, ctx, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
+            ctx.CheckKeys(tj, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
             AnimatorTransition t;
             const std::string from = ReadName(tj, "from", ctx);
             const std::string to = ReadName(tj, "to", ctx);
@@ -191,7 +179,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                 for (size_t k = 0; k < conds->size(); ++k) {
                     LoadContext::Scope ks(ctx, k);
                     const Json& cj = (*conds)[k];
-                    CheckKeys(cj, ctx, {"parameter", "mode", "value"});
+                    ctx.CheckKeys(cj, {"parameter", "mode", "value"});
                     AnimatorCondition cond;
                     const std::string name = ReadName(cj, "parameter", ctx);
                     cond.parameter = c->FindParameter(AnimatorHash(name));

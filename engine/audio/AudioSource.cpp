@@ -18,7 +18,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
 }
 
 namespace {
-[[maybe_unused]] const bool g_registered =
+[[maybe_unused]] const bool g_AudioSourceRegistered =
     Reflection::Register<AudioSource>("AudioSource", &AudioSource::Describe);
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "engine/data/Json.h"
 #include "engine/data/LoadError.h"
 
 namespace Engine {
@@ -23,6 +25,8 @@ public:
     std::string Pointer() const;
     /// Throws a LoadError at the current JSON path.
     [[noreturn]] void Fail(const std::string& message) const { throw LoadError(_file, Pointer(), message); }
+    /// Fails unless `json` is an object whose keys are all in `allowed` (an unknown key is named).
+    void CheckKeys(const Json& json, std::initializer_list<const char*> allowed);
 
     /// Enters an object key or array index for the lifetime of the scope.
     class Scope {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetJson.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/Reflection.h"
 
 namespace Engine {
@@ -18,7 +19,7 @@ std::shared_ptr<Template> LoadTemplate(const std::string& assetPath) {
     return t;
 }
 
-[[maybe_unused]] const bool g_registered = [] {
+[[maybe_unused]] const bool g_TemplateRegistered = [] {
     Resources::SetLoader<Template>(LoadTemplate);
     return true;
 }();
@@ -136,8 +137,12 @@ GameObject* Instantiate(World& world, const Template& tmpl, const InstantiatePar
     LoadContext ctx(tmpl.path);
     ctx.resolveObject = Resolver(root);
     try {
-        BuildObject(world, root, tmpl.root, ctx);
-        ctx.RunFixups();
+        try {
+            BuildObject(world, root, tmpl.root, ctx);
+            ctx.RunFixups();
+        } catch (...) {
+            RethrowAsLoadError(tmpl.path);
+        }
     } catch (const LoadError& e) {
         Log::Error(e.what());
         if (error) *error = e.what();

@@ -6,7 +6,14 @@
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
+#include "engine/physics/PhysicsObject.h"
+
 namespace Engine::detail {
+
+/// The record a Bullet collision object of ours points back to (its user pointer).
+inline const PhysicsObject* RecordOf(const btCollisionObject* object) {
+    return static_cast<const PhysicsObject*>(object->getUserPointer());
+}
 
 /// A discrete dynamics world whose per-step body list holds dynamic bodies only, with O(1) membership
 /// changes (the body's list position lives in its user index 3).

@@ -12,11 +12,10 @@
 namespace Engine {
 
 using detail::PhysicsObject;
+using detail::RecordOf;
 using detail::ToGlm;
 
 namespace {
-const PhysicsObject* RecordOf(const btCollisionObject* o) { return static_cast<const PhysicsObject*>(o->getUserPointer()); }
-
 uint64_t PairKey(int a, int b) {
     if (a > b) std::swap(a, b);
     return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);

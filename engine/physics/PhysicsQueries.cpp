@@ -13,6 +13,7 @@
 namespace Engine {
 
 using detail::PhysicsObject;
+using detail::RecordOf;
 using detail::ToBt;
 using detail::ToGlm;
 
@@ -20,7 +21,7 @@ namespace {
 // Bullet needs a finite ray; casts "without limit" stop here (world units), far beyond any level.
 constexpr float kLongestCast = 10000.0f;
 
-const PhysicsObject* RecordOf(const btCollisionObject* o) { return static_cast<const PhysicsObject*>(o->getUserPointer()); }
+using detail::RecordOf;
 
 const PhysicsObject* RecordOf(const btBroadphaseProxy* p) {
     return RecordOf(static_cast<const btCollisionObject*>(p->m_clientObject));

@@ -18,9 +18,9 @@ using detail::PhysicsObject;
 using detail::ToBt;
 using detail::ToGlm;
 
-namespace {
-const PhysicsObject* RecordOf(const btCollisionObject* o) { return static_cast<const PhysicsObject*>(o->getUserPointer()); }
+using detail::RecordOf;
 
+namespace {
 template <class T>
 void EraseValue(std::vector<T*>& list, T* value) {
     auto it = std::find(list.begin(), list.end(), value);

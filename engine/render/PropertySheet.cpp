@@ -7,19 +7,19 @@
 
 namespace Engine {
 namespace {
-struct Registry {
+struct PropertyRegistry {
     std::mutex mutex;
     std::unordered_map<std::string, int> ids;
     std::vector<std::string> names;
 };
-Registry& GetRegistry() {
-    static Registry registry;
+PropertyRegistry& GetPropertyRegistry() {
+    static PropertyRegistry registry;
     return registry;
 }
 }  // namespace
 
 int PropertySheet::PropertyToID(const std::string& name) {
-    Registry& r = GetRegistry();
+    PropertyRegistry& r = GetPropertyRegistry();
     std::lock_guard lock(r.mutex);
     auto [it, inserted] = r.ids.emplace(name, static_cast<int>(r.names.size()));
     if (inserted) r.names.push_back(name);
@@ -28,7 +28,7 @@ int PropertySheet::PropertyToID(const std::string& name) {
 
 const std::string& PropertySheet::IDToName(int id) {
     static const std::string empty;
-    Registry& r = GetRegistry();
+    PropertyRegistry& r = GetPropertyRegistry();
     std::lock_guard lock(r.mutex);
     return id >= 0 && id < static_cast<int>(r.names.size()) ? r.names[id] : empty;
 }

@@ -15,7 +15,7 @@ void CameraBrain::Describe(TypeBuilder<CameraBrain>& t) {
 }
 
 namespace {
-[[maybe_unused]] const bool g_registered =
+[[maybe_unused]] const bool g_CameraBrainRegistered =
     Reflection::Register<CameraBrain>("CameraBrain", &CameraBrain::Describe);
 }
 

@@ -18,7 +18,7 @@ void TargetGroup::Describe(TypeBuilder<TargetGroup>& t) {
 }
 
 namespace {
-[[maybe_unused]] const bool g_registered =
+[[maybe_unused]] const bool g_TargetGroupRegistered =
     Reflection::Register<TargetGroup>("TargetGroup", &TargetGroup::Describe);
 }
 

@@ -25,7 +25,7 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& t) {
 }
 
 namespace {
-[[maybe_unused]] const bool g_registered =
+[[maybe_unused]] const bool g_VirtualCameraRegistered =
     Reflection::Register<VirtualCamera>("VirtualCamera", &VirtualCamera::Describe);
 }
 

@@ -2,41 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "e2e/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The program next to the tests in the build tree.
-fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "bastion-blast"; }
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-};
+using ProgramTest::ProgramPath;
+using ProgramTest::ProgramRun;
 
 ProgramRun Autoplay(const fs::path& dataDir, int levels, int seed) {
-    const std::string command = Program().string() + " --headless --autoplay --levels " + std::to_string(levels) +
-                                " --seed " + std::to_string(seed) + " --data-dir " + dataDir.string() + " 2>/dev/null";
-    ProgramRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return ProgramTest::RunProgram("--headless --autoplay --levels " + std::to_string(levels) + " --seed " +
+                                   std::to_string(seed) + " --data-dir " + dataDir.string());
 }
 
 class AutoplayBinary : public ::testing::Test {
 protected:
     fs::path root;
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(Program())) << Program() << " is built with the tests";
+        ASSERT_TRUE(fs::exists(ProgramPath())) << ProgramPath() << " is built with the tests";
         std::string pattern = (fs::temp_directory_path() / "bb-autoplay-XXXXXX").string();
         root = ::mkdtemp(pattern.data());
     }

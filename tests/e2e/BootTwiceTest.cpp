@@ -2,12 +2,12 @@
 // the second counts as session 2, and the folder then holds a save that reads back whole.
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "e2e/ProgramRun.h"
 
 #include "common/storage/PersistentStorage.h"
 #include "engine/core/Paths.h"
@@ -15,26 +15,10 @@
 
 namespace {
 
-std::filesystem::path Program() {
-    // The tests sit in <build>/tests, the program in <build>/src.
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "src" / "bastion-blast";
-}
+using ProgramTest::ProgramPath;
+using ProgramTest::ProgramRun;
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-};
-
-ProgramRun Start(const std::string& arguments) {
-    ProgramRun run;
-    const std::string command = Program().string() + " " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    run.status = ::pclose(pipe);
-    return run;
-}
+ProgramRun Start(const std::string& arguments) { return ProgramTest::RunProgram(arguments); }
 
 /// The last line of the output, read as the run's JSON summary.
 Engine::Json Summary(const ProgramRun& run) {
@@ -45,13 +29,13 @@ Engine::Json Summary(const ProgramRun& run) {
 }
 
 TEST(BootTwiceTest, TwoHeadlessRunsReachTheMenuCountSessionsAndLeaveAValidSave) {
-    ASSERT_TRUE(std::filesystem::exists(Program())) << Program();
+    ASSERT_TRUE(std::filesystem::exists(ProgramPath())) << ProgramPath();
     std::string pattern = (std::filesystem::temp_directory_path() / "bb-e2e-boot-XXXXXX").string();
     const std::filesystem::path data = ::mkdtemp(pattern.data());
 
     for (int session = 1; session <= 2; ++session) {
         const ProgramRun run = Start("--headless --data-dir " + data.string());
-        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(run.exitCode, 0) << run.out;
         const Engine::Json summary = Summary(run);
         ASSERT_TRUE(summary.is_object()) << run.out;
         EXPECT_EQ(summary.value("state", ""), "Menu") << run.out;
@@ -81,7 +65,7 @@ TEST(BootTwiceTest, TwoHeadlessRunsReachTheMenuCountSessionsAndLeaveAValidSave) 
 
 TEST(BootTwiceTest, ABadArgumentIsRefusedWithoutTouchingTheDataFolder) {
     const ProgramRun run = Start("--headless --frames nope");
-    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.exitCode, 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include "boosters/BoostersConfig.h"
 #include "boosters/BoostersManager.h"
+#include "boosters/PerksManager.h"
+#include "boot/ApplicationEventsManager.h"
 #include "boot/installers/SceneInstallers.h"
 #include "common/pools/ComponentCache.h"
 #include "common/storage/PersistentStorage.h"
@@ -42,6 +44,7 @@
 #include "game/OmbrixMarketingConfig.h"
 #include "game/config/GameConfig.h"
 #include "progression/ChestConfigs.h"
+#include "progression/CurrencyManager.h"
 #include "progression/SaveManager.h"
 #include "shooting/AimCameraRig.h"
 #include "shooting/BaseballInput.h"
@@ -73,6 +76,8 @@ public:
         c.Bind<DestructibleCache>().AsSingle().NonLazy();
         c.Bind<BoostersManager>().AsSingle().NonLazy();
         c.Bind<GameManager>().AsSingle().NonLazy();
+        c.Bind<CurrencyManager>().AsSingle().NonLazy();
+        c.Bind<PerksManager>().AsSingle().NonLazy();
     }
 };
 
@@ -155,6 +160,9 @@ public:
         project.Bind<OmbrixABConfigMap>().FromInstance(&map);
         project.Bind<OmbrixMarketingConfig>().AsSingle().NonLazy();
         project.Bind<OmbrixABManager>().AsSingle().NonLazy();
+        world.CreateScene("Project");  // the first scene, active until the game scene exists
+        Engine::GameObject& applicationEvents = world.CreateGameObject("ApplicationEvents");
+        project.Bind<ApplicationEventsManager>().FromInstance(&applicationEvents.AddComponent<ApplicationEventsManager>());
         project.Start();
 
         Engine::Scene& scene = world.CreateScene("Game");

@@ -17,7 +17,7 @@ namespace {
 using namespace Corvane;
 
 /// Records the hits it takes.
-class Piece : public Engine::Component, public IDestructible {
+class RecordingPiece : public Engine::Component, public IDestructible {
 public:
     struct Hit {
         float damage;
@@ -41,11 +41,11 @@ protected:
     const Engine::LayerMask mask{(1u << GameLayers::Destructible) | (1u << GameLayers::Ground)};
 
     /// A 1 m cube whose near face is `gap` metres along +X from the origin.
-    Piece* Cube(float gap, bool withBody = true, bool withPiece = true, int layer = GameLayers::Destructible) {
+    RecordingPiece* Cube(float gap, bool withBody = true, bool withPiece = true, int layer = GameLayers::Destructible) {
         Engine::GameObject& o = world.CreateGameObject("Cube");
         o.SetLayer(layer);
         o.GetTransform().SetPosition({gap + 0.5f, 0.0f, 0.0f});
-        Piece* piece = withPiece ? &o.AddComponent<Piece>() : nullptr;
+        RecordingPiece* piece = withPiece ? &o.AddComponent<RecordingPiece>() : nullptr;
         if (withBody) o.AddComponent<Engine::Rigidbody>().SetKinematic(true);
         o.AddComponent<Engine::BoxCollider>().SetSize({1, 1, 1});
         return piece;
@@ -72,8 +72,8 @@ TEST(BlastStrength, Values) {
 }
 
 TEST_F(BlastTest, FlatRuleGivesEveryPieceTheSameDamage) {
-    Piece* near = Cube(0.5f);
-    Piece* far = Cube(2.5f);
+    RecordingPiece* near = Cube(0.5f);
+    RecordingPiece* far = Cube(2.5f);
     EXPECT_EQ(Explode(3.0f, 4.0f, false), 2);
     ASSERT_EQ(near->hits.size(), 1u);
     ASSERT_EQ(far->hits.size(), 1u);
@@ -84,9 +84,9 @@ TEST_F(BlastTest, FlatRuleGivesEveryPieceTheSameDamage) {
 }
 
 TEST_F(BlastTest, FalloffUsesTheClosestPointOfEachCollider) {
-    Piece* touching = Cube(0.0f);
-    Piece* middle = Cube(1.5f);
-    Piece* edge = Cube(2.99f);
+    RecordingPiece* touching = Cube(0.0f);
+    RecordingPiece* middle = Cube(1.5f);
+    RecordingPiece* edge = Cube(2.99f);
     Explode(3.0f, 4.0f, true, {0, 0, 20});
     ASSERT_EQ(touching->hits.size(), 1u);
     EXPECT_NEAR(touching->hits[0].damage, 4.0f, 1e-3f);
@@ -106,8 +106,8 @@ TEST_F(BlastTest, FalloffUsesTheClosestPointOfEachCollider) {
 TEST_F(BlastTest, SkipsStaticCollidersBodiesWithoutPiecesAndOtherLayers) {
     Cube(0.5f, /*withBody=*/false);                       // static: no body
     Cube(1.0f, /*withBody=*/true, /*withPiece=*/false);   // a body that is not a castle object
-    Piece* otherLayer = Cube(1.5f, true, true, 0);        // Default layer
-    Piece* counted = Cube(2.0f, true, true, GameLayers::Ground);
+    RecordingPiece* otherLayer = Cube(1.5f, true, true, 0);        // Default layer
+    RecordingPiece* counted = Cube(2.0f, true, true, GameLayers::Ground);
     EXPECT_EQ(Explode(3.0f, 4.0f, true), 1);
     EXPECT_TRUE(otherLayer->hits.empty());
     EXPECT_EQ(counted->hits.size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(BlastTest, APieceWithSeveralCollidersIsHitOncePerCollider) {
     Engine::GameObject& o = world.CreateGameObject("Wall");
     o.SetLayer(GameLayers::Destructible);
     o.GetTransform().SetPosition({1.5f, 0, 0});
-    Piece& piece = o.AddComponent<Piece>();
+    RecordingPiece& piece = o.AddComponent<RecordingPiece>();
     o.AddComponent<Engine::Rigidbody>().SetKinematic(true);
     for (float z : {-0.6f, 0.6f}) {
         Engine::GameObject& part = world.CreateGameObject("Part", &o);

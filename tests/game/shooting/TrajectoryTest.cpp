@@ -16,7 +16,7 @@ namespace {
 using namespace Corvane;
 
 /// A castle piece for the search to find.
-class Piece : public Engine::Component, public IDestructible {
+class TargetPiece : public Engine::Component, public IDestructible {
 public:
     bool DealDamage(float, glm::vec3, glm::vec3, float, bool) override { return false; }
     float LaserHit(float damage, Engine::Ray) override { return damage; }
@@ -31,11 +31,11 @@ protected:
     void SetUp() override { manager = &world.CreateGameObject("Trajectory").AddComponent<TrajectoryManager>(); }
 
     /// A kinematic 2 m brick on `layer`, with the piece component on its parent when `nested`.
-    Piece* AddBrick(glm::vec3 position, int layer, bool nested = false) {
+    TargetPiece* AddBrick(glm::vec3 position, int layer, bool nested = false) {
         Engine::GameObject& root = world.CreateGameObject("Brick");
         root.GetTransform().SetPosition(position);
         root.SetLayer(layer);
-        Piece& piece = root.AddComponent<Piece>();
+        TargetPiece& piece = root.AddComponent<TargetPiece>();
         root.AddComponent<Engine::Rigidbody>().SetKinematic(true);
         Engine::GameObject& shape = nested ? world.CreateGameObject("Shape", &root) : root;
         shape.SetLayer(layer);
@@ -58,7 +58,7 @@ TEST_F(TrajectoryTest, MissSamplesTheWholeFlight) {
 }
 
 TEST_F(TrajectoryTest, HitStopsOneStepShortOfThePiece) {
-    Piece* piece = AddBrick({0, 0, 20}, GameLayers::Destructible, /*nested=*/true);
+    TargetPiece* piece = AddBrick({0, 0, 20}, GameLayers::Destructible, /*nested=*/true);
     const glm::vec3 start{0, 0, 0};
     const glm::vec3 v = Ballistics::StartVelocity(start, {0, 0, 20}, 50, Engine::PhysicsWorld::Of(world).GetGravity());
     const Trajectory t = manager->GetTrajectory(start, v, 10.0f);
