@@ -6,3 +6,4 @@ add_test(NAME save_file_python_reader
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/read_save.py --writer $<TARGET_FILE:save_file_writer>
                  --key "${BB_STORAGE_KEY}" --mix "${BB_KEY_MIX}")
 set_tests_properties(save_file_python_reader PROPERTIES LABELS unit)
+add_dependencies(unit_tests save_file_writer)
