@@ -203,12 +203,12 @@ void GameManager::LevelEnded(bool isSucceded, int level) {
 }
 
 void GameManager::ShowLevelCompleted(int collectedStars) {
-    Engine::Log::Error("show level complete");
+    Engine::Log::Info("show level complete");
     if (!levelCompletedView) return;
     const int level = _levelManager->loadedLevel;
     levelCompletedView->Show(
         [this, collectedStars, level](bool watched) {
-            Engine::Log::Error(std::string("levelCompletedView ad watch: ") + (watched ? "True" : "False"));
+            Engine::Log::Info(std::string("levelCompletedView ad watch: ") + (watched ? "True" : "False"));
             _isReviveUsed = watched;
             if (!watched) {
                 NotifyLevelComplete(collectedStars, level);
