@@ -16,6 +16,7 @@ using GameTesting::GameTestWorld;
 /// The publisher SDK's cohort, as a test sets it.
 struct FakeSdk : OmbrixSdk {
     std::string cohort;
+    void InjectFields(Engine::Injector&) override {}
     std::string GetPlayerCohort() override { return cohort; }
 };
 
