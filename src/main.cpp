@@ -6,6 +6,7 @@
 #include "boot/CommandLine.h"
 #include "boot/GameRunner.h"
 #include "devtools/AutoPlayer.h"
+#include "publisher/PublisherRunOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -57,6 +58,12 @@ int main(int argc, char** argv) {
     }
     if (!cl->dataDir.empty()) Engine::Paths::SetDataDir(cl->dataDir);
     if (cl->seed) Engine::Random::InitState(*cl->seed);
+    Corvane::PublisherRunOptions publisher;
+    publisher.ads = Corvane::PublisherRunOptions::ParsePolicy(cl->ads);
+    publisher.fixedClock = cl->fixedClock;
+    publisher.seed = cl->seed.value_or(1);
+    publisher.headless = cl->headless;
+    Corvane::PublisherRunOptions::Set(publisher);
     if (!cl->scene.empty()) return RunScene(*cl);
     if (cl->autoplay) return Corvane::RunAutoplay(*cl);
     return Corvane::RunGame(*cl);

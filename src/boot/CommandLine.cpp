@@ -27,6 +27,8 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR   player data folder (default $XDG_DATA_HOME/bastion-blast)\n"
            "  --seed S         random seed, for repeatable runs\n"
            "  --frames N       stop after N frames\n"
+           "  --ads POLICY     ads answer at once: fill (always), nofill (never) or seeded (by --seed)\n"
+           "  --fixed-clock    analytics time stamps count from 1970-01-01 on the run's own clock\n"
            "  --stats          print draw calls, triangles and visible renderers per frame\n";
 }
 
@@ -83,6 +85,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value("a scene path");
             if (!v) return std::nullopt;
             cl.scene = *v;
+        } else if (a == "--ads") {
+            const std::string* v = value("fill, nofill or seeded");
+            if (!v) return std::nullopt;
+            if (*v != "fill" && *v != "nofill" && *v != "seeded") {
+                error = "--ads: '" + *v + "' is not fill, nofill or seeded";
+                return std::nullopt;
+            }
+            cl.ads = *v;
+        } else if (a == "--fixed-clock") {
+            cl.fixedClock = true;
         } else if (a == "--screenshot") {
             const std::string* v = value("a PNG file name");
             if (!v) return std::nullopt;

@@ -20,6 +20,8 @@ struct CommandLine {
     std::string dataDir;               ///< player data folder override
     std::string scene;                 ///< a single scene to load and run (engine check)
     std::string screenshot;            ///< write an offscreen frame to this PNG
+    std::string ads;                   ///< ad provider policy: "fill", "nofill", "seeded" ("": by mode)
+    bool fixedClock = false;           ///< analytics time stamps from the run's own clock, not the wall clock
 
     /// Parses argv; returns nullopt with `error` set for unknown options, missing or bad values.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -17,6 +17,7 @@
 #include "publisher/extras/CrossPromoCard.h"
 #include "publisher/extras/OmbrixCrossPromoManager.h"
 #include "publisher/extras/OmbrixTestBuildManager.h"
+#include "publisher/social/SocialPanels.h"
 
 BB_REFLECT(Corvane::PublisherInstaller) {}
 BB_REFLECT(Corvane::PublisherSceneInstaller) { t.Base<Corvane::AssetInstaller>(); }
@@ -37,6 +38,7 @@ void PublisherInstaller::InstallBindings(Engine::Container& container) {
         container.Bind<AdsProvider>().FromInstance(
             std::unique_ptr<AdsProvider>(std::make_unique<HeadlessAdsProvider>(policy, options.seed, clockRef)));
     container.Bind<CrossPromoCard>().FromInstance(&GetGameObject().AddComponent<CrossPromoCard>());
+    container.Bind<GameCenter::SocialPanels>().FromInstance(&GetGameObject().AddComponent<GameCenter::SocialPanels>());
     container.Bind<OmbrixSdk>().AsSingle().NonLazy();
 }
 

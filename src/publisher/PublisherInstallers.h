@@ -10,7 +10,7 @@ namespace Corvane {
 
 /// Component of the project context's object. Binds the run's ad provider (the panels with a screen, the
 /// headless policy otherwise or when `--ads` asks for one), the house cross-promotion card, the achievement
-/// toast, the analytics file in the data folder, the clock, the build settings and the OmbrixSdk over them.
+/// toast and window, the analytics file in the data folder, the clock, the build settings and the OmbrixSdk over them.
 /// The panel components are added to its own object, so they live as long as the program.
 class PublisherInstaller : public Engine::Component, public Engine::Installer {
 public:
