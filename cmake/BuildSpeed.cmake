@@ -36,14 +36,33 @@ foreach(linker ${linkers})
     endif()
 endforeach()
 
-# bb_speed_up(TARGET [PCH header]): unity batches for the target and, with PCH, that precompiled header
-# (cmake/ThirdParty.pch.h for libraries, cmake/Tests.pch.h for test executables).
+# Precompiled headers: one for the libraries and one for the test executables, each built once and
+# reused by every target of its kind (a precompiled header is 100 to 150 MB, so one per target would
+# fill gigabytes). -Winvalid-pch turns a header that cannot be reused into an error, not a silent slowdown.
+# bb_pch_target(NAME HEADER PIC|PIE LIBS...): PIE for executables, PIC for libraries (GCC refuses a
+# precompiled header built with the other).
+function(bb_pch_target name header code)
+    add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchAnchor.cpp)
+    target_link_libraries(${name} PRIVATE bb_flags ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
+    if(code STREQUAL "PIE")
+        set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+        target_compile_options(${name} PRIVATE -fPIE)
+    endif()
+endfunction()
+
+# bb_speed_up(TARGET [PCH LIBS|TESTS]): unity batches for the target and the shared precompiled header.
 function(bb_speed_up target)
     cmake_parse_arguments(ARG "" "PCH" "" ${ARGN})
     if(BB_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BB_UNITY_BATCH})
     endif()
     if(BB_PCH AND ARG_PCH)
-        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${ARG_PCH})
+        if(NOT TARGET bb_pch_libs)
+            bb_pch_target(bb_pch_libs ThirdParty.pch.h PIC glm::glm nlohmann_json::nlohmann_json)
+            bb_pch_target(bb_pch_tests Tests.pch.h PIE glm::glm nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+        endif()
+        string(TOLOWER ${ARG_PCH} kind)
+        target_precompile_headers(${target} REUSE_FROM bb_pch_${kind})
     endif()
 endfunction()

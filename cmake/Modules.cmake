@@ -22,6 +22,7 @@ target_link_options(bb_flags INTERFACE LINKER:--no-as-needed)
 target_compile_options(bb_flags INTERFACE -Wall -Wextra $<$<BOOL:${BB_WERROR}>:-Werror>
     # GCC 12 reports impossible std::string overlaps at -O3 (a known false positive).
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+    $<$<BOOL:${BB_PCH}>:-Winvalid-pch>
     # In a unity batch every .cpp after the first counts as a header, so GCC would flag each test fixture
     # or Impl that uses a type of its own file's anonymous namespace.
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:${BB_UNITY}>>:-Wno-subobject-linkage>)
@@ -42,7 +43,7 @@ function(bb_engine_module name)
         add_library(engine_${name} STATIC ${sources})
         target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR})
         bb_link(engine_${name} PUBLIC bb_flags ${ARG_DEPS})
-        bb_speed_up(engine_${name} PCH ThirdParty.pch.h)
+        bb_speed_up(engine_${name} PCH LIBS)
     else()
         add_library(engine_${name} INTERFACE)
         target_include_directories(engine_${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -58,7 +59,7 @@ function(bb_test_dir dir name label)
         return()
     endif()
     add_executable(${name} ${sources})
-    bb_speed_up(${name} PCH Tests.pch.h)
+    bb_speed_up(${name} PCH TESTS)
     bb_link(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
