@@ -23,6 +23,8 @@ target_compile_options(bb_flags INTERFACE -Wall -Wextra $<$<BOOL:${BB_WERROR}>:-
     # GCC 12 reports impossible std::string overlaps at -O3 (a known false positive).
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
     $<$<BOOL:${BB_PCH}>:-Winvalid-pch>
+    # Release at -O2 rather than CMake's -O3 (the later flag wins): see docs/BUILD.md for the measurement.
+    $<$<AND:$<CONFIG:Release>,$<BOOL:${BB_RELEASE_O2}>>:-O2>
     # In a unity batch every .cpp after the first counts as a header, so GCC would flag each test fixture
     # or Impl that uses a type of its own file's anonymous namespace.
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:${BB_UNITY}>>:-Wno-subobject-linkage>)
