@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/Application.h"
+#include "game/OmbrixABManager.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     }
     if (!cl->dataDir.empty()) Engine::Paths::SetDataDir(cl->dataDir);
     if (cl->seed) Engine::Random::InitState(*cl->seed);
+    Corvane::OmbrixABManager::ForceForRun(cl->config);
     Corvane::PublisherRunOptions publisher;
     publisher.ads = Corvane::PublisherRunOptions::ParsePolicy(cl->ads);
     publisher.fixedClock = cl->fixedClock;

@@ -27,6 +27,7 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR   player data folder (default $XDG_DATA_HOME/bastion-blast)\n"
            "  --seed S         random seed, for repeatable runs\n"
            "  --frames N       stop after N frames\n"
+           "  --config NAME    play the A/B configuration NAME this run (e.g. frenzy, incremental)\n"
            "  --ads POLICY     ads answer at once: fill (always), nofill (never) or seeded (by --seed)\n"
            "  --fixed-clock    analytics time stamps count from 1970-01-01 on the run's own clock\n"
            "  --stats          print draw calls, triangles and visible renderers per frame\n";
@@ -85,6 +86,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value("a scene path");
             if (!v) return std::nullopt;
             cl.scene = *v;
+        } else if (a == "--config") {
+            const std::string* v = value("a configuration name");
+            if (!v) return std::nullopt;
+            cl.config = *v;
         } else if (a == "--ads") {
             const std::string* v = value("fill, nofill or seeded");
             if (!v) return std::nullopt;

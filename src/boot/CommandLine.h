@@ -20,6 +20,7 @@ struct CommandLine {
     std::string dataDir;               ///< player data folder override
     std::string scene;                 ///< a single scene to load and run (engine check)
     std::string screenshot;            ///< write an offscreen frame to this PNG
+    std::string config;                ///< A/B configuration played this run instead of "default"
     std::string ads;                   ///< ad provider policy: "fill", "nofill", "seeded" ("": by mode)
     bool fixedClock = false;           ///< analytics time stamps from the run's own clock, not the wall clock
 

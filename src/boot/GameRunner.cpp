@@ -9,6 +9,7 @@
 #include "boot/SessionManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
@@ -43,6 +44,9 @@ GameRunner::~GameRunner() {
     _project.reset();
     _app.reset();
     _world.reset();
+    // Cached assets (fonts among them) go while the libraries they were loaded with are still up, also
+    // after a start that failed half-way.
+    Engine::Resources::Clear();
 }
 
 bool GameRunner::Start() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <system_error>
 
 #include "common/logging/CrvLogger.h"
@@ -27,10 +28,17 @@ void OmbrixABManager::InjectFields(Engine::Injector& in) {
     in.Optional(_sdk);
 }
 
+void OmbrixABManager::Inject() {
+    if (s_runConfigName.empty() || DoesTestExist(s_runConfigName)) return;
+    std::string known;
+    for (const std::string& name : TestNames()) known += (known.empty() ? "" : ", ") + name;
+    throw std::runtime_error("unknown configuration '" + s_runConfigName + "' (known: " + known + ")");
+}
+
 const std::shared_ptr<GameConfig>& OmbrixABManager::GetCurrentConfig() {
     if (!_currentConfig) {
-        _currentTestName = "default";
-        PickConfig("default");
+        _currentTestName = s_runConfigName.empty() ? "default" : s_runConfigName;
+        PickConfig(_currentTestName);
     }
     return _currentConfig;
 }
@@ -110,6 +118,12 @@ bool OmbrixABManager::DoesTestExist(const std::string& name) const {
     const std::string wanted = Lower(name);
     return std::any_of(_configMap->configs.begin(), _configMap->configs.end(),
                        [&](const ABTestConfigData& e) { return Lower(e.name) == wanted; });
+}
+
+std::vector<std::string> OmbrixABManager::TestNames() const {
+    std::vector<std::string> names;
+    for (const ABTestConfigData& entry : _configMap->configs) names.push_back(entry.name);
+    return names;
 }
 
 void OmbrixABManager::LogCurrentTestName() const { Engine::Log::Error("CURRENT AB TEST IS: " + _currentTestName); }

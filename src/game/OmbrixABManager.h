@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/di/Injectable.h"
 
@@ -27,8 +28,18 @@ public:
     static constexpr const char* CohortKey = "playerCohort";
 
     void InjectFields(Engine::Injector& in) override;
+    /// Checks the run's configuration (see ForceForRun): throws std::runtime_error naming the known entries
+    /// when the map has none of that name.
+    void Inject() override;
 
-    /// The current record, picking "default" on first use; null while no entry of that name exists.
+    /// Makes every manager of this process pick `name` instead of "default" (the command line's --config);
+    /// an empty name restores "default". Nothing is stored.
+    static void ForceForRun(const std::string& name) { s_runConfigName = name; }
+    /// The name forced for this run, empty when none.
+    static const std::string& RunConfigName() { return s_runConfigName; }
+
+    /// The current record, picking "default" (or the run's forced name) on first use; null while no entry of
+    /// that name exists.
     const std::shared_ptr<GameConfig>& GetCurrentConfig();
     /// Makes the first entry whose name matches (ignoring case) current and applies it; logs an error and
     /// changes nothing when there is none.
@@ -37,7 +48,7 @@ public:
     void InitConfig(const GameConfig& config);
     /// Index of the current record in the map, or -1.
     int GetCurrentConfigId() const;
-    /// Name of the current test: empty until the first pick, then "default".
+    /// Name of the current test: empty until the first pick, then "default" (or the run's forced name).
     const std::string& CurrentTestName() const { return _currentTestName; }
 
     /// Wipes the store, remembers `name` as forced, saves and quits.
@@ -53,6 +64,8 @@ public:
     void ChangeCohort();
     /// Whether the map has an entry of that name, ignoring case.
     bool DoesTestExist(const std::string& name) const;
+    /// The map's entry names, in order.
+    std::vector<std::string> TestNames() const;
     /// Logs "CURRENT AB TEST IS: " and the test name at error level.
     void LogCurrentTestName() const;
     /// Asks the running world to quit after this frame.
@@ -60,6 +73,8 @@ public:
 
 private:
     void WipeSaveAndQuit();
+
+    static inline std::string s_runConfigName;
 
     Common::PersistentStorage* _storage = nullptr;
     OmbrixABConfigMap* _configMap = nullptr;

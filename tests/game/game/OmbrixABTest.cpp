@@ -166,3 +166,27 @@ TEST(OmbrixMarketingConfigTest, SwitchesActOnTheMainCamera) {
 }
 
 }  // namespace
+
+TEST_F(OmbrixABTest, ARunForcedFromTheCommandLinePlaysThatEntryAndStoresNothing) {
+    auto frenzy = NewConfig(30);
+    game.map.configs.push_back({"frenzy", frenzy});
+    OmbrixABManager::ForceForRun("FRENZY");
+    OmbrixABManager& ab = Manager();
+    EXPECT_EQ(ab.GetCurrentConfig(), frenzy);
+    EXPECT_EQ(ab.CurrentTestName(), "FRENZY");
+    EXPECT_FLOAT_EQ(game.world.GetTime().fixedDeltaTime, 1.0f / 30.0f);
+    EXPECT_FALSE(ab.GetForcedConfigName());  // for this run only: the store does not learn it
+    OmbrixABManager::ForceForRun("");
+}
+
+TEST_F(OmbrixABTest, AnUnknownRunConfigurationStopsTheCompositionNamingTheKnownEntries) {
+    game.map.configs.push_back({"frenzy", NewConfig()});
+    OmbrixABManager::ForceForRun("nosuch");
+    try {
+        Manager();
+        ADD_FAILURE() << "the composition started with an unknown configuration";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("'nosuch' (known: default, frenzy)"), std::string::npos) << e.what();
+    }
+    OmbrixABManager::ForceForRun("");
+}
