@@ -2,6 +2,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/data/Files.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/LoadError.h"
 
 namespace Engine {
@@ -10,11 +11,7 @@ Json ReadAssetJson(const std::string& assetPath) {
     const auto file = Paths::Asset(assetPath);
     auto text = ReadFile(file);
     if (!text) throw LoadError(assetPath, "", "file not found (" + file.string() + ")");
-    try {
-        return Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        throw LoadError(assetPath, "", std::string("malformed JSON: ") + e.what());
-    }
+    return ParseJson(*text, assetPath);
 }
 
 }  // namespace Engine

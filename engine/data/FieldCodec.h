@@ -1,7 +1,9 @@
 // How each field type is read from and written to JSON. Specialize FieldCodec<T> for a new value type.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +57,7 @@ constexpr const char* ShortName(const char* qualified) {
 }
 
 std::string JsonKind(const Json& j);
+std::string ExpectedNumbers(int count, const Json& got);
 glm::vec4 ParseColor(const Json& j, LoadContext& ctx);
 }  // namespace detail
 
@@ -74,9 +77,21 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static std::string TypeName() { return "int"; }
     static void Read(T& out, const Json& j, LoadContext& ctx) {
         if (!j.is_number()) ctx.Fail("expected an integer, got " + detail::JsonKind(j));
-        if (j.is_number_float() && j.get<double>() != static_cast<double>(static_cast<int64_t>(j.get<double>())))
-            ctx.Fail("expected an integer, got " + j.dump());
-        out = static_cast<T>(j.get<int64_t>());
+        // Range first: converting a number the type cannot hold is undefined behaviour.
+        bool fits = false;
+        if (j.is_number_float()) {
+            const double d = j.get<double>();
+            fits = d == std::trunc(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                   d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+            if (fits) out = static_cast<T>(d);
+        } else if (j.is_number_unsigned()) {
+            fits = std::in_range<T>(j.get<uint64_t>());
+            if (fits) out = static_cast<T>(j.get<uint64_t>());
+        } else {
+            fits = std::in_range<T>(j.get<int64_t>());
+            if (fits) out = static_cast<T>(j.get<int64_t>());
+        }
+        if (!fits) ctx.Fail("expected an integer of this field's range, got " + j.dump());
     }
     static Json Write(const T& v) { return v; }
 };
@@ -88,7 +103,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string TypeName() { return "float"; }
     static void Read(T& out, const Json& j, LoadContext& ctx) {
         if (!j.is_number()) ctx.Fail("expected a number, got " + detail::JsonKind(j));
-        out = j.get<T>();
+        const double d = j.get<double>();
+        if (std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            ctx.Fail("number out of this field's range: " + j.dump());
+        out = static_cast<T>(d);
     }
     static Json Write(const T& v) { return v; }
 };
@@ -129,14 +147,16 @@ struct FieldCodec<glm::vec<N, T, Q>> {
             }
         }
         if (j.is_number()) {
-            out = V(j.get<T>());
+            T all{};
+            FieldCodec<T>::Read(all, j, ctx);
+            out = V(all);
             return;
         }
         if (!j.is_array() || j.size() != static_cast<size_t>(N))
-            ctx.Fail("expected an array of " + std::to_string(N) + " numbers, got " + detail::JsonKind(j));
+            ctx.Fail(detail::ExpectedNumbers(static_cast<int>(N), j));
         for (glm::length_t i = 0; i < N; ++i) {
             if (!j[i].is_number()) ctx.Fail("expected numbers in the array, got " + detail::JsonKind(j[i]));
-            out[i] = j[i].get<T>();
+            FieldCodec<T>::Read(out[i], j[i], ctx);
         }
     }
     static Json Write(const V& v) {

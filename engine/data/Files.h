@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// Reads a whole file; nullopt when it cannot be opened.
+/// Reads a whole regular file; nullopt when it cannot be opened or read, or is not a regular file.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Writes `data` to a temporary file beside `path`, flushes it to disk, then renames it over `path`,
 /// so readers see either the old or the new content, never a torn file. Returns false with `error` set.

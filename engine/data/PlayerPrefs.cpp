@@ -1,11 +1,16 @@
 #include "engine/data/PlayerPrefs.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonReader.h"
+#include "engine/data/LoadError.h"
 
 namespace Engine {
 namespace {
@@ -18,31 +23,46 @@ Json& Values() {
         g_values = Json::object();
         if (auto text = ReadFile(File())) {
             try {
-                Json parsed = Json::parse(*text);
+                Json parsed = ParseJson(*text, File().string());
                 if (parsed.is_object()) g_values = std::move(parsed);
-                else Log::Warning("player settings file is not an object; starting empty");
-            } catch (const Json::parse_error& e) {
-                Log::Warning(std::string("player settings file unreadable; starting empty: ") + e.what());
+                else Log::Warning(File().string() + ": player settings are not an object; using defaults");
+            } catch (const LoadError& e) {
+                Log::Warning(std::string(e.what()) + "; using default player settings");
             }
         }
     }
     return *g_values;
 }
 
-template <class T>
-T Get(const std::string& key, const T& fallback, bool (Json::*is)() const noexcept) {
+const Json* Find(const std::string& key) {
     const Json& v = Values();
     auto it = v.find(key);
-    return it != v.end() && ((*it).*is)() ? it->get<T>() : fallback;
+    return it == v.end() ? nullptr : &*it;
 }
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& key, int fallback) { return Get<int>(key, fallback, &Json::is_number_integer); }
+int PlayerPrefs::GetInt(const std::string& key, int fallback) {
+    // Only integers that fit: a hand-edited 1e19 must not wrap into some other value.
+    const Json* v = Find(key);
+    if (!v || !v->is_number_integer()) return fallback;
+    if (v->is_number_unsigned()) {
+        const auto u = v->get<uint64_t>();
+        return u <= static_cast<uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : fallback;
+    }
+    const auto i = v->get<int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i) : fallback;
+}
 void PlayerPrefs::SetInt(const std::string& key, int value) { Values()[key] = value; }
-float PlayerPrefs::GetFloat(const std::string& key, float fallback) { return Get<float>(key, fallback, &Json::is_number); }
+float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
+    const Json* v = Find(key);
+    if (!v || !v->is_number()) return fallback;
+    const double d = v->get<double>();
+    return std::abs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : fallback;
+}
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Values()[key] = value; }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
-    return Get<std::string>(key, fallback, &Json::is_string);
+    const Json* v = Find(key);
+    return v && v->is_string() ? v->get<std::string>() : fallback;
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Values()[key] = value; }
 bool PlayerPrefs::HasKey(const std::string& key) { return Values().contains(key); }
@@ -51,7 +71,8 @@ void PlayerPrefs::DeleteAll() { Values() = Json::object(); }
 
 bool PlayerPrefs::Save() {
     std::string error;
-    if (WriteFileAtomic(File(), Values().dump(2), &error)) return true;
+    // Invalid UTF-8 in a value is written as U+FFFD rather than failing the whole save.
+    if (WriteFileAtomic(File(), Values().dump(2, ' ', false, Json::error_handler_t::replace), &error)) return true;
     Log::Error("cannot save player settings: " + error);
     return false;
 }

@@ -117,6 +117,10 @@ Json TypeInfo::GetField(const void* object, const std::string& field) const {
 
 namespace detail {
 
+std::string ExpectedNumbers(int count, const Json& got) {
+    return "expected an array of " + std::to_string(count) + " numbers, got " + JsonKind(got);
+}
+
 std::string JsonKind(const Json& j) {
     switch (j.type()) {
         case Json::value_t::null: return "null";

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/data/AssetJson.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/Reflection.h"
 
 namespace Engine {
@@ -63,7 +64,7 @@ std::shared_ptr<void> Resources::LoadAnyOrThrow(std::type_index type, const std:
         asset = loader != c.loaders.end() ? loader->second(assetPath) : LoadReflected(type, assetPath);
     } catch (...) {
         c.loading.pop_back();
-        throw;
+        RethrowAsLoadError(assetPath);
     }
     c.loading.pop_back();
     c.assets[key] = asset;

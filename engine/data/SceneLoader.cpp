@@ -6,6 +6,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetJson.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/Reflection.h"
 #include "engine/data/Template.h"
 
@@ -44,6 +45,10 @@ Json ParseScene(const std::string& assetPath) {
             LoadContext::Scope s(ctx, it.key());
             ctx.Fail("unknown key '" + it.key() + "' in scene");
         }
+    if (auto name = json.find("name"); name != json.end() && !name->is_string()) {
+        LoadContext::Scope s(ctx, "name");
+        ctx.Fail("expected the scene's name as a string, got " + detail::JsonKind(*name));
+    }
     auto objects = json.find("objects");
     if (objects == json.end() || !objects->is_array()) ctx.Fail("scene needs an \"objects\" array");
     return json;
@@ -81,9 +86,16 @@ void Finish(World& world, PendingScene& p) {
         if (root->IsAlive()) world.FinishBuilding(*root);
 }
 
-Scene* Fail(World& world, PendingScene& p, const LoadError& e, std::string* error) {
-    Log::Error(e.what());
-    if (error) *error = e.what();
+// Called inside a catch block: any exception of the load becomes the scene's LoadError.
+Scene* Fail(World& world, PendingScene& p, std::string* error) {
+    std::string what;
+    try {
+        RethrowAsLoadError(p.path);
+    } catch (const LoadError& e) {
+        what = e.what();
+    }
+    Log::Error(what);
+    if (error) *error = what;
     if (p.scene) world.UnloadScene(*p.scene);
     return nullptr;
 }
@@ -116,8 +128,8 @@ public:
             }
             size_t total = p.json["objects"].size();
             SetProgress(job, done ? 1.0f : 0.05f + 0.9f * (total ? float(p.next) / float(total) : 1.0f));
-        } catch (const LoadError& e) {
-            Fail(world, p, e, &SceneLoadAccess::Error(*job.op));
+        } catch (...) {
+            Fail(world, p, &SceneLoadAccess::Error(*job.op));
             p.scene = nullptr;
             done = true;
         }
@@ -145,8 +157,8 @@ Scene* SceneLoader::Load(World& world, const std::string& assetPath, std::string
         Begin(world, p);
         while (p.next < p.json["objects"].size()) BuildNext(world, p);
         Finish(world, p);
-    } catch (const LoadError& e) {
-        return Fail(world, p, e, error);
+    } catch (...) {
+        return Fail(world, p, error);
     }
     return p.scene;
 }
