@@ -1,5 +1,7 @@
 #include "boot/SessionManager.h"
 
+#include <limits>
+
 #include "common/storage/PersistentStorage.h"
 #include "engine/di/Injector.h"
 
@@ -8,7 +10,9 @@ namespace Corvane {
 void SessionManager::InjectFields(Engine::Injector& in) { in.Get(_storage); }
 
 void SessionManager::Inject() {
-    _session = _storage->GetInt(SessionKey, 0) + 1;
+    // The count saturates: the 2^31st launch and every later one keep the largest number.
+    const int stored = _storage->GetIntInRange(SessionKey, 0, 0, std::numeric_limits<int>::max());
+    _session = stored == std::numeric_limits<int>::max() ? stored : stored + 1;
     _storage->SetInt(SessionKey, _session);
 }
 

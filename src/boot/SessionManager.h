@@ -16,7 +16,8 @@ public:
     static constexpr const char* SessionKey = "session";
 
     void InjectFields(Engine::Injector& in) override;
-    /// Reads the stored count, adds one and writes it back.
+    /// Reads the stored count (a negative one is reset to 0 with a warning), adds one without wrapping and
+    /// writes it back.
     void Inject() override;
 
     /// The number of this launch.

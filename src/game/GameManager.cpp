@@ -169,7 +169,7 @@ void GameManager::FinishLevel(bool isSucceded, bool isForAd) {
         _saveManager->SetLevelPassed(currentLevel);
         if (_starsConfig) {
             _saveManager->SetLevelStars(currentLevel, stars);
-            _saveManager->SetStarsCollected(_saveManager->StarsCollected() + stars);
+            _saveManager->AddStarsCollected(stars);
         }
         ShowLevelCompleted(stars);
         return;

@@ -1,6 +1,9 @@
 #include "progression/SaveManager.h"
 
-#include <system_error>
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <limits>
 
 #include "common/logging/CrvLogger.h"
 #include "engine/data/PlayerPrefs.h"
@@ -13,14 +16,14 @@ void SaveManager::InjectFields(Engine::Injector& in) { in.Get(persistentStorage)
 
 void SaveManager::Inject() {
     Common::PersistentStorage& s = *persistentStorage;
-    SetStarsCollected(s.GetInt(SaveKeys::StarsCollected, 0));
+    SetStarsCollected(s.GetIntInRange(SaveKeys::StarsCollected, 0, 0, std::numeric_limits<int>::max()));
     SetVibrationsEnabled(s.GetBool(SaveKeys::VibrationsEnabled, true));
     SetSoundsEnabled(s.GetBool(SaveKeys::SoundsEnabled, true));
     // Loading the stored level is not a level change: cache it first so the highscore read next survives.
-    const int level = s.GetInt(SaveKeys::CurrentLevel, 1);
+    const int level = s.GetIntInRange(SaveKeys::CurrentLevel, 1, 1, kMaxLevel);
     _currentLevel = level;
     SetCurrentLevel(level);
-    SetCurrentHighscore(s.GetInt(SaveKeys::CurrentHighscore, 0));
+    SetCurrentHighscore(s.GetIntInRange(SaveKeys::CurrentHighscore, 0, 0, kMaxHighscore));
     SetEquippedCannonSkin(s.GetString(SaveKeys::SkinEquipped, "default"));
     SetSkinsOwned(s.GetStringList(SaveKeys::SkinsOwned));
     SetFrenzyOnboardingCompleted(s.GetBool(SaveKeys::FrenzyOnboardingCompleted, false));
@@ -31,17 +34,23 @@ void SaveManager::Inject() {
 void SaveManager::RequestSave() {
     try {
         persistentStorage->Save();
-    } catch (const std::system_error& e) {
+    } catch (const std::exception& e) {
         // The value is kept in memory and reaches the file with the next successful save.
         Common::CrvLogger::LogError("SaveManager", std::string("save failed: ") + e.what());
     }
 }
 
 void SaveManager::SetCurrentLevel(int value) {
+    value = std::clamp(value, 1, kMaxLevel);
     if (value != _currentLevel) SetCurrentHighscore(0);
     _currentLevel = value;
     persistentStorage->SetInt(SaveKeys::CurrentLevel, value);
     OnCurrentLevelChanged(value);
+}
+
+void SaveManager::AddStarsCollected(int stars) {
+    const int64_t sum = static_cast<int64_t>(_starsCollected) + stars;
+    SetStarsCollected(static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 void SaveManager::SetCurrentHighscore(int value) {
@@ -95,13 +104,16 @@ void SaveManager::SetLevelMapOpened(bool value) {
     RequestSave();
 }
 
-void SaveManager::SetLevelPassed(int level) { SetCurrentLevel(std::max(level + 1, _currentLevel)); }
+void SaveManager::SetLevelPassed(int level) {
+    SetCurrentLevel(std::max(std::min(level, kMaxLevel - 1) + 1, _currentLevel));
+}
 
-int SaveManager::GetLevelStars(int level) const { return persistentStorage->GetInt(GetLevelSaveString(level), 0); }
+int SaveManager::GetLevelStars(int level) const {
+    return persistentStorage->GetIntInRange(GetLevelSaveString(level), 0, 0, kMaxLevelStars);
+}
 
 void SaveManager::SetLevelStars(int level, int stars) {
-    const std::string key = GetLevelSaveString(level);
-    persistentStorage->SetInt(key, std::max(stars, persistentStorage->GetInt(key, 0)));
+    persistentStorage->SetInt(GetLevelSaveString(level), std::clamp(std::max(stars, GetLevelStars(level)), 0, kMaxLevelStars));
     RequestSave();
 }
 

@@ -16,6 +16,14 @@ namespace Corvane {
 /// the store. Created once, right after PersistentStorage, so every later service can read progress.
 class SaveManager : public Engine::Injectable {
 public:
+    /// Highest level the progress can hold: far past any content (levels cycle) and far below the integer
+    /// overflow of the level arithmetic. A stored level outside 1..kMaxLevel is clamped on load.
+    static constexpr int kMaxLevel = 1'000'000;
+    /// Most stars one level can give.
+    static constexpr int kMaxLevelStars = 3;
+    /// Best destruction percent.
+    static constexpr int kMaxHighscore = 100;
+
     /// Raised on every assignment of CurrentLevel, also when the value is unchanged.
     Engine::Event<int> OnCurrentLevelChanged;
     /// Raised on every assignment of CurrentHighscore.
@@ -24,12 +32,14 @@ public:
     Engine::Event<bool> OnSoundsChanged;
 
     void InjectFields(Engine::Injector& in) override;
-    /// Loads every value from the store through its property (writing defaults back for absent keys).
+    /// Loads every value from the store through its property (writing defaults back for absent keys). Values
+    /// outside their ranges (level 1..kMaxLevel, highscore 0..kMaxHighscore, stars not negative) are clamped
+    /// with a warning naming the key.
     void Inject() override;
 
     /// Highest unlocked level (1-based), the level loaded at start.
     int CurrentLevel() const { return _currentLevel; }
-    /// A real change of level first resets the highscore to 0.
+    /// A real change of level first resets the highscore to 0. Limited to 1..kMaxLevel.
     void SetCurrentLevel(int value);
     /// Best destruction percent on the current level in lost attempts.
     int CurrentHighscore() const { return _currentHighscore; }
@@ -37,6 +47,8 @@ public:
     /// Stars gathered towards the next star chest.
     int StarsCollected() const { return _starsCollected; }
     void SetStarsCollected(int value);
+    /// Adds `stars` to StarsCollected, saturating at the integer range instead of wrapping.
+    void AddStarsCollected(int stars);
     bool SoundsEnabled() const { return _soundsEnabled; }
     void SetSoundsEnabled(bool value);
     bool VibrationsEnabled() const { return _vibrationsEnabled; }
@@ -57,13 +69,13 @@ public:
     /// Stores and saves.
     void SetLevelMapOpened(bool value);
 
-    /// CurrentLevel = max(level + 1, CurrentLevel): replays never lower it.
+    /// CurrentLevel = max(level + 1, CurrentLevel), at most kMaxLevel: replays never lower it.
     void SetLevelPassed(int level);
-    /// Best stars stored for `level` (0 for levels never won).
+    /// Best stars stored for `level` (0 for levels never won), clamped to 0..kMaxLevelStars.
     int GetLevelStars(int level) const;
     /// Best stars of the current level.
     int GetCurrentLevelStars() const { return GetLevelStars(_currentLevel); }
-    /// Stores max(stars, stored) and saves: the stored value never decreases.
+    /// Stores max(stars, stored), limited to 0..kMaxLevelStars, and saves: the stored value never decreases.
     void SetLevelStars(int level, int stars);
     /// Whether the chest of `level` was taken.
     bool GetLevelChest(int level) const;

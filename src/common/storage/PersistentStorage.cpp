@@ -1,7 +1,9 @@
 #include "common/storage/PersistentStorage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -12,6 +14,8 @@
 #include "common/storage/StorageJson.h"
 #include "common/storage/Util.h"
 #include "engine/core/Paths.h"
+#include "engine/data/JsonReader.h"
+#include "engine/data/LoadError.h"
 
 namespace Corvane::Common {
 namespace fs = std::filesystem;
@@ -46,13 +50,19 @@ private:
     int _fd;
 };
 
-// Nothing when the file does not exist; throws on any other failure.
+// Nothing when the file does not exist; throws on any other failure. Only a regular file is read: opening
+// without blocking and checking the type keeps a FIFO or device in the save's place from hanging the start.
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT) return std::nullopt;
         ThrowErrno("cannot open " + path.string());
     }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) ThrowErrno("cannot inspect " + path.string());
+    if (!S_ISREG(info.st_mode))
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "cannot read " + path.string() + ": not a regular file");
     std::string text;
     char buffer[16384];
     for (;;) {
@@ -196,6 +206,18 @@ int32_t PersistentStorage::GetInt(std::string_view key, int32_t defaultValue) co
     return value ? ToInt32(*value).value_or(defaultValue) : defaultValue;
 }
 
+int32_t PersistentStorage::GetIntInRange(std::string_view key, int32_t defaultValue, int32_t min, int32_t max) {
+    const int32_t value = GetInt(key, defaultValue);
+    const int32_t clamped = std::clamp(value, min, max);
+    if (clamped != value) {
+        CrvLogger::LogWarning(LogTag, std::string(key) + ": stored value " + std::to_string(value) + " is outside " +
+                                          std::to_string(min) + ".." + std::to_string(max) + "; using " +
+                                          std::to_string(clamped));
+        SetInt(key, clamped);
+    }
+    return clamped;
+}
+
 void PersistentStorage::SetInt(std::string_view key, int32_t value) {
     _ints.emplace(key);
     SetValue(key, StoredValue{value});
@@ -265,6 +287,7 @@ void PersistentStorage::Clear() {
     std::error_code error;
     fs::remove(LocalFilePath(), error);
     if (error) throw fs::filesystem_error("cannot delete the save", LocalFilePath(), error);
+    _savingDisabled.clear();  // the file that must not be overwritten is gone
     _initialized = false;
     Initialize();
 }
@@ -278,15 +301,26 @@ void PersistentStorage::Load() {
 void PersistentStorage::LoadLocalFile(const fs::path& path) {
     std::optional<std::string> text = ReadWholeFile(path);
     if (!text || HandleLoad(*text)) return;
-    // Keep the unreadable file for inspection; the next save would otherwise overwrite it.
-    fs::path kept = path;
-    kept += ".bad";
+    const std::string what = path.filename().string() + " is not a readable save (" + std::to_string(text->size()) +
+                             " bytes); starting empty, ";
+    // Keep every unreadable file for inspection, each under its own name; the next save would otherwise
+    // overwrite it. A file that cannot be moved aside must not be overwritten either: saving stops instead.
     std::error_code error;
-    fs::rename(path, kept, error);
-    const std::string where =
-        error ? "it stays in place (" + error.message() + ")" : "kept as " + kept.string();
-    CrvLogger::LogWarning(LogTag, path.filename().string() + " is not a readable save (" +
-                                      std::to_string(text->size()) + " bytes); starting empty, " + where);
+    for (int n = 0; n < kMaxBadCopies; ++n) {
+        fs::path kept = path;
+        kept += n == 0 ? std::string(".bad") : ".bad." + std::to_string(n);
+        if (fs::symlink_status(kept, error).type() != fs::file_type::not_found) continue;
+        fs::rename(path, kept, error);
+        if (!error) {
+            CrvLogger::LogWarning(LogTag, what + "kept as " + kept.string());
+            return;
+        }
+        break;
+    }
+    _savingDisabled = path.filename().string() + " could not be moved aside (" +
+                      (error ? error.message() : std::to_string(kMaxBadCopies) + " copies are kept already") + ")";
+    CrvLogger::LogWarning(LogTag, what + "and saving is disabled for this run so it is not overwritten: " +
+                                      _savingDisabled);
 }
 
 bool PersistentStorage::HandleLoad(std::string_view text) {
@@ -294,11 +328,16 @@ bool PersistentStorage::HandleLoad(std::string_view text) {
     const auto* root = document ? document->As<std::shared_ptr<ValueMap>>() : nullptr;
     if (!root || !*root) return false;
     const ValueMap& members = **root;
-    // Older saves were the flat key/value map itself, so every top-level member is an entry too.
-    for (const auto& [key, value] : members) SetValue(key, value);
-    if (const StoredValue* storage = FindMember(members, StorageKey)) {
-        if (const auto* entries = storage->As<std::shared_ptr<ValueMap>>(); entries && *entries)
-            for (const auto& [key, value] : **entries) SetValue(key, value);
+    const StoredValue* storage = FindMember(members, StorageKey);
+    // Entries named like the document's sections are never entries: earlier builds copied the sections into
+    // the store on every load and wrote them back inside "__storage", a copy that grew with every run.
+    if (!storage) {
+        // An older save: the flat key/value map itself.
+        for (const auto& [key, value] : members)
+            if (!IsSectionName(key)) SetValue(key, value);
+    } else if (const auto* entries = storage->As<std::shared_ptr<ValueMap>>(); entries && *entries) {
+        for (const auto& [key, value] : **entries)
+            if (!IsSectionName(key)) SetValue(key, value);
     }
     const std::pair<std::string_view, std::set<std::string, std::less<>>*> keySets[] = {
         {StringListsKey, &_stringLists}, {ObjectsKey, &_objects}, {IntsKey, &_ints}};
@@ -344,7 +383,12 @@ void PersistentStorage::FinishLoadProcess() {
 }
 
 std::optional<StoredRecord> PersistentStorage::Unbox(const std::string& text, const std::type_index* wanted) {
-    const nlohmann::json entry = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json entry;
+    try {
+        entry = Engine::ParseJson<nlohmann::json>(text, "record");
+    } catch (const Engine::LoadError&) {
+        return std::nullopt;
+    }
     if (!entry.is_object()) return std::nullopt;
     const auto type = entry.find("type");
     const auto json = entry.find("json");
@@ -354,7 +398,8 @@ std::optional<StoredRecord> PersistentStorage::Unbox(const std::string& text, co
     if (!recordType || (wanted && recordType->type != *wanted)) return std::nullopt;
     try {
         return StoredRecord{recordType->type,
-                            recordType->read(nlohmann::json::parse(json->get_ref<const std::string&>()))};
+                            recordType->read(Engine::ParseJson<nlohmann::json>(
+                                                json->get_ref<const std::string&>(), recordType->name))};
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -374,6 +419,19 @@ StoredValue PersistentStorage::Box(const StoredRecord& record) {
 }
 
 void PersistentStorage::Save() {
+    try {
+        WriteDocument();
+        _saveError.clear();
+    } catch (const std::exception& e) {
+        _saveError = e.what();
+        throw;
+    }
+}
+
+void PersistentStorage::WriteDocument() {
+    if (!_savingDisabled.empty())
+        throw std::system_error(std::make_error_code(std::errc::operation_not_permitted),
+                                "saving is disabled: " + _savingDisabled);
     Saving.Raise();
     auto boxed = std::make_shared<ValueMap>();
     boxed->reserve(_storage.size());

@@ -26,8 +26,9 @@ inline constexpr Date MinDate = Date(std::chrono::sys_days(std::chrono::year(1) 
 
 /// Loads "localData.dat" from the data folder when built; Save() writes the whole store back. Saving goes
 /// through a temporary file renamed over the old one, so a crash mid-save leaves the previous save intact.
-/// A file that cannot be read as a save is moved aside as "localData.dat.bad" with one warning, and the store
-/// starts empty. Main thread only.
+/// A file that cannot be read as a save is moved aside with one warning, as "localData.dat.bad" or, when
+/// that is taken, "localData.dat.bad.1", ".bad.2"..., and the store starts empty; when it cannot be moved
+/// aside, saving is disabled for the run so it is never overwritten. Main thread only.
 class PersistentStorage {
 public:
     /// Top-level member holding the entries.
@@ -40,6 +41,8 @@ public:
     static constexpr std::string_view ObjectsKey = "__objects";
     /// Tag of this store's log lines.
     static constexpr std::string_view LogTag = "PersistentStorage";
+    /// Unreadable saves kept aside at most (".bad" to ".bad.<n-1>"); past that saving is disabled instead.
+    static constexpr int kMaxBadCopies = 1000;
 
     /// Raised at the start of every save (persistent lists write their elements then). Shared by all stores.
     static inline Engine::Event<> Saving;
@@ -64,6 +67,9 @@ public:
     /// The stored value converted to a 32-bit integer (integers saturate, doubles round half to even, numeric
     /// text is parsed, booleans are 0/1), else `defaultValue`.
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    /// GetInt limited to [min, max]: a stored value outside it (a damaged or hand-edited save) is clamped,
+    /// stored back clamped and reported once with a warning naming the key.
+    int32_t GetIntInRange(std::string_view key, int32_t defaultValue, int32_t min, int32_t max);
     /// Stores a 32-bit integer and remembers the key as an int key.
     void SetInt(std::string_view key, int32_t value);
     /// The stored integer widened to 64 bits, else `defaultValue`.
@@ -104,9 +110,19 @@ public:
     /// Deletes the file and starts over empty (Loaded is raised). Throws std::system_error if it cannot be
     /// deleted.
     void Clear();
-    /// Writes the whole store. Throws std::system_error on a file-system failure; the old file and the
-    /// in-memory store are then unchanged.
+    /// Writes the whole store. Throws std::system_error on a file-system failure or while saving is
+    /// disabled; the old file and the in-memory store are then unchanged.
     void Save();
+    /// Why the latest save failed; empty when it succeeded or none was tried. Progress is safe on disk
+    /// exactly when this is empty after the last change was saved.
+    const std::string& SaveError() const { return _saveError; }
+    /// Why saving is disabled for this run (an unreadable save that could not be moved aside); empty when
+    /// saving works.
+    const std::string& SavingDisabled() const { return _savingDisabled; }
+    /// Whether `key` names one of the document's own sections ("__storage" and the three key lists).
+    static bool IsSectionName(std::string_view key) {
+        return key == StorageKey || key == StringListsKey || key == IntsKey || key == ObjectsKey;
+    }
     /// Reads the file into the store (entries in the file win) and raises Loaded.
     void Load();
 
@@ -125,6 +141,7 @@ private:
     void SetValue(std::string_view key, StoredValue value);
     const StoredValue* Find(std::string_view key) const;
     void SaveOrLog();
+    void WriteDocument();
     // Rebuilds the record boxed in `text` when its type is registered (and, with `wanted`, is that type).
     static std::optional<StoredRecord> Unbox(const std::string& text, const std::type_index* wanted);
     static StoredValue Box(const StoredRecord& record);
@@ -135,6 +152,8 @@ private:
     std::set<std::string, std::less<>> _ints;
     std::set<std::string, std::less<>> _objects;
     bool _initialized = false;
+    std::string _saveError;
+    std::string _savingDisabled;
 };
 
 template <StorableRecord T>

@@ -5,6 +5,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonReader.h"
+#include "engine/data/LoadError.h"
+
 namespace Corvane::Common {
 namespace {
 constexpr char HexDigits[] = "0123456789abcdef";
@@ -206,9 +209,11 @@ std::string WriteJson(const StoredValue& value) {
 }
 
 std::optional<StoredValue> ReadJson(std::string_view text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) return std::nullopt;
-    return FromJson(j);
+    try {
+        return FromJson(Engine::ParseJson<nlohmann::json>(text, "save"));
+    } catch (const Engine::LoadError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace Corvane::Common

@@ -17,7 +17,8 @@ namespace Corvane::Common {
 std::string WriteJson(const StoredValue& value);
 
 /// Parses RFC 8259 text. An integer literal that fits is a 64-bit integer; any other number (decimal point,
-/// exponent, out of range) a double. Returns nothing when the text is not valid JSON.
+/// exponent, out of range) a double. Returns nothing when the text is not valid JSON, holds a number no
+/// double can hold, or nests deeper than Engine::kMaxJsonDepth.
 std::optional<StoredValue> ReadJson(std::string_view text);
 
 }  // namespace Corvane::Common

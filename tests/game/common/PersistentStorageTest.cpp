@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
+#include <system_error>
 
 #include "TestRecords.h"
 #include "common/storage/PersistentStorage.h"
@@ -109,29 +111,26 @@ TEST_F(PersistentStorageTest, FileIsTheScrambledDocumentInMemberOrder) {
     for (unsigned char c : bytes) EXPECT_LT(c, 128);
 }
 
-TEST_F(PersistentStorageTest, LoadedSectionsBecomeEntriesAndStorageValuesWin) {
-    WriteDocument(File(), R"({"__storage":{"x":2,"l":["a",1,"b",null,"c"]},"x":1,"top":"t",)"
+TEST_F(PersistentStorageTest, SectionsAreNeverEntriesSoASaveKeepsItsBytesRunAfterRun) {
+    // Written by an earlier build, which copied the sections into the store on every load: "__storage" holds
+    // stale copies of them, one inside the other.
+    WriteDocument(File(), R"({"__storage":{"x":2,"l":["a",1,"b",null,"c"],"__ints":["x"],"__objects":[],)"
+                          R"("__meta_string_lists":["l"],"__storage":{"x":1,"__storage":{"x":0}}},)"
                           R"("__meta_string_lists":["l"],"__objects":[],"__ints":["x"]})");
     {
         PersistentStorage store;
         EXPECT_EQ(store.GetInt("x"), 2);
-        EXPECT_EQ(store.GetString("top"), "t");
         EXPECT_EQ(*store.GetStringList("l"), (StringList{"a", "b", "c"}));  // non-text elements dropped
         for (std::string_view key : {PersistentStorage::StorageKey, PersistentStorage::StringListsKey,
                                      PersistentStorage::ObjectsKey, PersistentStorage::IntsKey})
-            EXPECT_TRUE(store.HasKey(key)) << key;
-        store.SetInt("x", 3);
+            EXPECT_FALSE(store.HasKey(key)) << key;
         store.Save();
     }
-    // The section entries were written inside "__storage"; the real sections still win on the next load.
-    const std::string doc = ReadDocument(File());
-    EXPECT_NE(
-        doc.find(R"("__storage":{"__ints":["x"],"__meta_string_lists":["l"],"__objects":[],"__storage":{)"),
-        std::string::npos)
-        << doc;
-    PersistentStorage store;
-    EXPECT_EQ(store.GetInt("x"), 3);
-    EXPECT_EQ(*store.GetStringList("l"), (StringList{"a", "b", "c"}));
+    EXPECT_EQ(ReadDocument(File()),
+              R"({"__storage":{"l":["a","b","c"],"x":2},"__meta_string_lists":["l"],"__objects":[],"__ints":["x"]})");
+    const std::string saved = ReadBytes(File());
+    for (int run = 0; run < 3; ++run) PersistentStorage().Save();
+    EXPECT_EQ(ReadBytes(File()), saved);  // reloaded and saved again: the same bytes
 }
 
 TEST_F(PersistentStorageTest, FlatDocumentLoadsAsPlainEntries) {
@@ -334,6 +333,12 @@ TEST_F(PersistentStorageTest, UnreadableFileIsKeptAsideWithOneWarning) {
                                    Util::EffectiveKey("zzzzzzzz"))},
         {"not an object", Util::XOREncryptOrDecrypt("[1,2]", Util::EffectiveKey(BB_STORAGE_KEY))},
         {"high bytes", valid + "\xc3\xa9"},
+        // Far deeper than any save: the reader must refuse it rather than recurse off the stack.
+        {"nested 20000 deep", Util::XOREncryptOrDecrypt(R"({"__storage":{"currentLevel":)" + std::string(20000, '[') +
+                                                            std::string(20000, ']') + "}}",
+                                                        Util::EffectiveKey(BB_STORAGE_KEY))},
+        {"number out of range",
+         Util::XOREncryptOrDecrypt(R"({"__storage":{"currentLevel":1e400}})", Util::EffectiveKey(BB_STORAGE_KEY))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,6 +355,7 @@ TEST_F(PersistentStorageTest, UnreadableFileIsKeptAsideWithOneWarning) {
         store.Save();
         EXPECT_EQ(PersistentStorage().GetInt("currentLevel"), 2);
         fs::remove(File());
+        fs::remove(data.Path() / "localData.dat.bad");
     }
 }
 
@@ -363,6 +369,7 @@ TEST_F(PersistentStorageTest, FailedSaveKeepsOldFileAndMemory) {
     EXPECT_THROW(store.Save(), std::system_error);
     EXPECT_EQ(ReadBytes(File()), before);
     EXPECT_EQ(store.GetInt("n"), 2);
+    EXPECT_NE(store.SaveError().find("localData.dat.tmp"), std::string::npos) << store.SaveError();
     {
         Engine::LogCapture capture;
         store.OnApplicationQuit();  // reported, not thrown out of the quit event
@@ -370,8 +377,78 @@ TEST_F(PersistentStorageTest, FailedSaveKeepsOldFileAndMemory) {
     }
     fs::remove(data.Path() / "localData.dat.tmp");
     store.Save();
+    EXPECT_EQ(store.SaveError(), "");  // the progress is on disk again
     EXPECT_EQ(PersistentStorage().GetInt("n"), 2);
     EXPECT_FALSE(fs::exists(data.Path() / "localData.dat.tmp"));
+}
+
+}  // namespace
+}  // namespace Corvane::Common
+
+namespace Corvane::Common {
+namespace {
+
+TEST_F(PersistentStorageTest, EveryUnreadableSaveIsKeptUnderItsOwnName) {
+    for (const char* bytes : {"first garbage", "second garbage", "third garbage"}) {
+        WriteBytes(File(), bytes);
+        PersistentStorage store;
+        store.Save();  // a normal save over the empty store, which used to overwrite the last kept copy
+        fs::remove(File());
+    }
+    EXPECT_EQ(ReadBytes(data.Path() / "localData.dat.bad"), "first garbage");
+    EXPECT_EQ(ReadBytes(data.Path() / "localData.dat.bad.1"), "second garbage");
+    EXPECT_EQ(ReadBytes(data.Path() / "localData.dat.bad.2"), "third garbage");
+}
+
+TEST_F(PersistentStorageTest, AnUnreadableSaveThatCannotBeMovedAsideIsNeverOverwritten) {
+    // Every name for a kept copy is taken, so the file has to stay where it is.
+    WriteBytes(data.Path() / "localData.dat.bad", "kept");
+    for (int n = 1; n < PersistentStorage::kMaxBadCopies; ++n)
+        WriteBytes(data.Path() / ("localData.dat.bad." + std::to_string(n)), "kept");
+    WriteBytes(File(), "garbage");
+    Engine::LogCapture capture;
+    PersistentStorage store;
+    EXPECT_TRUE(capture.Contains("saving is disabled"));
+    EXPECT_NE(store.SavingDisabled(), "");
+    store.SetInt("currentLevel", 4);
+    EXPECT_THROW(store.Save(), std::system_error);
+    EXPECT_NE(store.SaveError().find("saving is disabled"), std::string::npos);
+    store.OnApplicationQuit();
+    EXPECT_EQ(ReadBytes(File()), "garbage");
+}
+
+TEST_F(PersistentStorageTest, OnlyARegularFileIsReadAsTheSave) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);  // opening a FIFO for reading would wait for a writer
+    try {
+        PersistentStorage store;
+        ADD_FAILURE() << "a FIFO was read as the save";
+    } catch (const std::system_error& e) {
+        EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(PersistentStorageTest, IntsInRangeAreClampedStoredBackAndReportedByKey) {
+    struct Case {
+        const char* stored;
+        int32_t expected;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"0", 1, true}, {"-5", 1, true}, {"-2147483648", 1, true}, {"2147483647", 100, true},
+        {"1e400", 1, false},  // unreadable as a number: the whole save is refused, the default holds
+        {"7", 7, false},      {"100", 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WriteDocument(File(), std::string(R"({"__storage":{"level":)") + c.stored + R"(},"__ints":["level"]})");
+        Engine::LogCapture capture;
+        PersistentStorage store;
+        EXPECT_EQ(store.GetIntInRange("level", 1, 1, 100), c.expected);
+        EXPECT_EQ(capture.Contains("level: stored value"), c.warned);
+        EXPECT_EQ(store.GetInt("level", 1), c.expected);  // stored back clamped: one warning, not one per read
+        fs::remove_all(File());
+        for (const auto& entry : fs::directory_iterator(data.Path())) fs::remove_all(entry.path());
+    }
 }
 
 }  // namespace
