@@ -11,8 +11,13 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/di/Container.h"
+#include "engine/di/DiError.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/QuitSignals.h"
 #include "game/OmbrixABManager.h"
 
 namespace {
@@ -30,18 +35,40 @@ int RunScene(const Corvane::CommandLine& cl) {
         std::fprintf(stderr, "bastion-blast: %s\n", app.Error().c_str());
         return 1;
     }
+    // The scene runs without the game's composition: its components are injected from an empty container,
+    // so one that needs a service stops the load with the service's name instead of using a null.
+    Engine::Container noServices("--scene");
+    noServices.Start();
+    std::string missingService;
+    Engine::SceneLoader::SetBuiltHook([&](Engine::Scene& scene) {
+        try {
+            for (Engine::GameObject* root : scene.GetRootGameObjects()) noServices.InjectGameObject(*root);
+        } catch (const Engine::DiError& e) {
+            missingService = e.what();
+            throw;
+        }
+    });
     std::string error;
-    if (!Engine::SceneLoader::Load(world, cl.scene, &error)) {
+    const bool loaded = Engine::SceneLoader::Load(world, cl.scene, &error) != nullptr;
+    Engine::SceneLoader::SetBuiltHook(nullptr);
+    if (!missingService.empty()) {
+        std::fprintf(stderr, "bastion-blast: %s needs the game's services, which --scene does not provide: %s\n",
+                     cl.scene.c_str(), missingService.c_str());
+        return 1;
+    }
+    if (!loaded) {
         std::fprintf(stderr, "bastion-blast: cannot load scene: %s\n", error.c_str());
         return 1;
     }
-    if (!cl.screenshot.empty()) return app.Screenshot(cl.screenshot, cl.frames < 0 ? 60 : cl.frames) ? 0 : 1;
-    if (cl.headless) {
-        const int code = app.Run(cl.frames < 0 ? 1 : cl.frames);
-        std::printf("ran %d frames of %s\n", world.GetTime().frameCount, cl.scene.c_str());
-        return code;
+    if (!cl.screenshot.empty()) {
+        const bool written = app.Screenshot(cl.screenshot, cl.frames < 0 ? 60 : cl.frames);
+        if (const int status = Engine::QuitSignals::ExitStatus()) return status;
+        return written ? 0 : 1;
     }
-    return app.Run(cl.frames < 0 ? 0 : cl.frames);
+    // --frames 0 runs no frame, as in the game; without --frames a headless check runs one, a window until closed.
+    const int code = cl.frames == 0 ? 0 : app.Run(cl.frames < 0 ? (cl.headless ? 1 : 0) : cl.frames);
+    if (cl.headless) std::printf("ran %d frames of %s\n", world.GetTime().frameCount, cl.scene.c_str());
+    return code;
 }
 
 }  // namespace

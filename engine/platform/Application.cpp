@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Png.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
@@ -22,6 +23,10 @@ Application::~Application() {
 
 bool Application::Start(World& world) {
     _world = &world;
+    // SIGINT/SIGTERM quit like the window's close in every mode; SDL's own handlers would only post a
+    // quit event in windowed runs and hide which signal it was.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Install();
     RegisterRenderTypes();
     if (!world.GetSystem<InputSystem>()) world.AddSystem<InputSystem>();
     Screen::SetSize(_options.width, _options.height, 1.0f);
@@ -38,7 +43,9 @@ bool Application::Start(World& world) {
     return true;
 }
 
-bool Application::QuitRequested() const { return _quit || (_world && _world->QuitRequested()); }
+bool Application::QuitRequested() const {
+    return _quit || QuitSignals::Received() != 0 || (_world && _world->QuitRequested());
+}
 
 bool Application::PumpEvents() {
     if (!_window) return !QuitRequested();
@@ -149,7 +156,7 @@ int Application::Run(int maxFrames) {
         _quitBroadcast = true;
         _world->BroadcastApplicationQuit();
     }
-    return 0;
+    return QuitSignals::ExitStatus();
 }
 
 bool Application::SaveScreenshot(const std::string& path) {
@@ -164,7 +171,9 @@ bool Application::SaveScreenshot(const std::string& path) {
 }
 
 bool Application::Screenshot(const std::string& path, int frames) {
-    for (int i = 0; i < std::max(frames, 1); ++i) Frame();
+    for (int i = 0; i < std::max(frames, 1); ++i)
+        if (!Frame()) break;
+    if (QuitSignals::Received()) return false;  // stopped before the frame was complete: no picture
     return SaveScreenshot(path);
 }
 

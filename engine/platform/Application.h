@@ -47,11 +47,13 @@ public:
     bool PumpEvents();
     /// One frame: events, world tick, present.
     bool Frame();
-    /// Runs frames until quit (or `maxFrames` > 0 frames); returns the process exit code.
+    /// Runs frames until quit (or `maxFrames` > 0 frames); returns the process exit code (128 + n after
+    /// quit signal n, else 0).
     int Run(int maxFrames = 0);
     /// Writes the last drawn frame as a PNG (offscreen or windowed); false (logged) otherwise.
     bool SaveScreenshot(const std::string& path);
-    /// Renders `frames` frames and writes the last one to `path` (the --screenshot mode).
+    /// Renders `frames` frames and writes the last one to `path` (the --screenshot mode). Stops early when
+    /// the run is asked to quit; false without writing after a quit signal.
     bool Screenshot(const std::string& path, int frames);
     /// The renderer, or nullptr when headless.
     RenderSystem* Renderer() const { return _renderer; }
@@ -59,7 +61,7 @@ public:
     Window* GetWindow() const { return _window.get(); }
     /// Settings.
     const AppOptions& Options() const { return _options; }
-    /// True after PumpEvents saw a quit.
+    /// True after PumpEvents saw a quit, the world asked for one or a quit signal arrived (QuitSignals).
     bool QuitRequested() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include <SDL2/SDL.h>
 
@@ -17,9 +18,23 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    const std::string noDisplay = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY ";
+    const std::string without = "); --headless or SDL_VIDEODRIVER=offscreen runs the game without one";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("video init failed: ") + SDL_GetError();
+        error = noDisplay + "tried; " + SDL_GetError() + without;
         return nullptr;
+    }
+    if (options.mode == WindowMode::Windowed) {
+        // With no display SDL falls back to a driver that shows nothing (offscreen, dummy): the game would run
+        // invisibly on the software renderer. Only an explicit SDL_VIDEODRIVER may choose one of those.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        const bool invisible = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+        if (invisible && !(asked && *asked)) {
+            error = noDisplay + "tried; SDL found only its \"" + driver + "\" driver" + without;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            return nullptr;
+        }
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -96,5 +111,9 @@ float Window::PixelScale() const {
 void Window::SyncScreenSize() const { Screen::SetSize(DrawableWidth(), DrawableHeight(), PixelScale()); }
 
 void Window::Swap() { SDL_GL_SwapWindow(_window); }
+
+bool Window::ShowNotice(const std::string& title, const std::string& text) const {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), _window) == 0;
+}
 
 }  // namespace Engine

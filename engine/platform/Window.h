@@ -43,6 +43,9 @@ public:
     void SyncScreenSize() const;
     /// Presents the frame.
     void Swap();
+    /// Shows a modal warning box over the window until the player dismisses it; false when the platform has no
+    /// way to show one (an offscreen window).
+    bool ShowNotice(const std::string& title, const std::string& text) const;
     /// The mode it was created in.
     WindowMode Mode() const { return _mode; }
     /// The SDL window (for the developer GUI back-end).

@@ -1,6 +1,9 @@
 #include "boot/CommandLine.h"
 
 #include <charconv>
+#include <limits>
+
+#include "progression/SaveManager.h"
 
 namespace Corvane {
 namespace {
@@ -35,6 +38,7 @@ const char* CommandLine::Usage() {
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
+    bool levelsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> const std::string* {
@@ -44,11 +48,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             return &args[++i];
         };
-        auto integer = [&](int& out, int min) {
+        auto integer = [&](int& out, int min, int max = std::numeric_limits<int>::max()) {
             const std::string* v = value("a number");
             if (!v) return false;
-            if (!ParseNumber(*v, out) || out < min) {
-                error = a + ": '" + *v + "' is not a whole number >= " + std::to_string(min);
+            if (!ParseNumber(*v, out) || out < min || out > max) {
+                error = a + ": '" + *v + "' is not a whole number from " + std::to_string(min) + " to " +
+                        std::to_string(max);
                 return false;
             }
             return true;
@@ -63,9 +68,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.stats = true;
         } else if (a == "--levels") {
             if (!integer(cl.levels, 1)) return std::nullopt;
+            levelsGiven = true;
         } else if (a == "--level") {
             int l = 0;
-            if (!integer(l, 1)) return std::nullopt;
+            if (!integer(l, 1, SaveManager::kMaxLevel)) return std::nullopt;
             cl.level = l;
         } else if (a == "--frames") {
             if (!integer(cl.frames, 0)) return std::nullopt;
@@ -81,10 +87,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return std::nullopt;
+            }
             cl.dataDir = *v;
         } else if (a == "--scene") {
             const std::string* v = value("a scene path");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--scene needs a scene path, not an empty name";
+                return std::nullopt;
+            }
             cl.scene = *v;
         } else if (a == "--config") {
             const std::string* v = value("a configuration name");
@@ -108,6 +122,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (levelsGiven && !cl.autoplay) {
+        error = "--levels is the number of levels the bot plays; it needs --autoplay";
+        return std::nullopt;
+    }
+    if (!cl.screenshot.empty() && cl.frames == 0) {
+        error = "--screenshot needs at least one frame to draw; --frames 0 draws none";
+        return std::nullopt;
     }
     if (cl.autoplay && !cl.headless) {
         error = "--autoplay needs --headless";

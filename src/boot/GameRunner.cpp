@@ -7,12 +7,14 @@
 #include "boot/CommandLine.h"
 #include "boot/ProjectContext.h"
 #include "boot/SessionManager.h"
+#include "common/storage/PersistentStorage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/tween/TweenManager.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
@@ -109,10 +111,12 @@ int GameRunner::Run(FrameSource& frames) {
                 return 1;
             }
         }
-        if (!frames.NextFrame()) break;
+        // Checked here, not only by the application shell: a bot or a test may drive the world directly.
+        if (Engine::QuitSignals::Received() || !frames.NextFrame()) break;
+        if (!cl.headless && cl.screenshot.empty()) NoticeLostProgress();
     }
     _world->BroadcastApplicationQuit();  // the store saves here
-    return 0;
+    return Engine::QuitSignals::ExitStatus();
 }
 
 int GameRunner::Run() {
@@ -121,9 +125,35 @@ int GameRunner::Run() {
     if (!cl.screenshot.empty()) {
         const bool written = _app->Screenshot(cl.screenshot, cl.frames < 0 ? 60 : cl.frames);
         _world->BroadcastApplicationQuit();
+        if (const int status = Engine::QuitSignals::ExitStatus()) return status;
         return written ? 0 : 1;
     }
     return Run(frames);
+}
+
+std::string GameRunner::LostProgress() {
+    Common::PersistentStorage* storage = _project ? _project->FindService<Common::PersistentStorage>() : nullptr;
+    return storage ? storage->SaveError() : std::string();
+}
+
+void GameRunner::NoticeLostProgress() {
+    if (_lostProgressNoticed) return;
+    const std::string lost = LostProgress();
+    if (lost.empty()) return;
+    // Once per run: the store keeps trying with every later save, and the notice would only repeat itself.
+    _lostProgressNoticed = true;
+    const std::string text = "Your progress could not be saved:\n" + lost +
+                             "\n\nThe game keeps playing and tries again with every change.";
+    Engine::Window* window = _app ? _app->GetWindow() : nullptr;
+    if (!window || !window->ShowNotice("Progress not saved", text))
+        std::fprintf(stderr, "bastion-blast: progress is not being saved: %s\n", lost.c_str());
+}
+
+int GameRunner::ExitStatus(int code) {
+    const std::string lost = LostProgress();
+    if (lost.empty() || !_commandLine->headless) return code;
+    std::fprintf(stderr, "bastion-blast: progress was not saved: %s\n", lost.c_str());
+    return code == 0 ? 1 : code;
 }
 
 std::string GameRunner::Summary() {
@@ -147,7 +177,8 @@ int RunGame(const CommandLine& commandLine) {
     }
     const int code = runner.Run();
     if (commandLine.headless) std::printf("%s\n", runner.Summary().c_str());
-    return code;
+    std::fflush(stdout);
+    return runner.ExitStatus(code);
 }
 
 }  // namespace Corvane

@@ -44,11 +44,17 @@ public:
     /// Starts the platform, composes the program and loads the boot scene; false with Error() set when one
     /// of them fails.
     bool Start();
-    /// Runs frames from `frames` until it stops, the world quits, the frame limit is reached or (headless,
-    /// without a limit) the menu has been shown for a few frames. Ends with the application's quit.
+    /// Runs frames from `frames` until it stops, the world quits, a quit signal arrives, the frame limit is
+    /// reached or (headless, without a limit) the menu has been shown for a few frames. Ends with the
+    /// application's quit (the store saves); returns 128 + n after quit signal n.
     int Run(FrameSource& frames);
     /// Runs with the application shell as the frame source (and writes the screenshot when asked).
     int Run();
+    /// The process exit status of a run whose frames ended with `code`: a headless run whose latest save
+    /// failed ends with 1 and a last line on stderr saying so (a windowed game tells the player instead).
+    int ExitStatus(int code);
+    /// Why the latest save failed; empty when the progress is on disk.
+    std::string LostProgress();
 
     /// What went wrong in Start.
     const std::string& Error() const { return _error; }
@@ -63,12 +69,15 @@ public:
 
 private:
     bool ReachedMenu();
+    // In a window: tells the player, once, that saving fails.
+    void NoticeLostProgress();
 
     std::unique_ptr<CommandLine> _commandLine;
     std::unique_ptr<Engine::World> _world;
     std::unique_ptr<Engine::Application> _app;
     std::unique_ptr<ProjectContext> _project;
     std::string _error;
+    bool _lostProgressNoticed = false;
 };
 
 /// The game's entry for every mode that is not a single-scene check: returns the process exit code.

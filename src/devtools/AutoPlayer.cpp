@@ -343,6 +343,7 @@ int RunAutoplay(const CommandLine& commandLine) {
     }
     AutoplayFrames frames(runner, options);
     const int code = runner.Run(frames);
+    if (code != 0) return runner.ExitStatus(code);  // a quit signal stopped the run: its status, after the save
     AutoPlayer* bot = frames.Bot();
     if (!bot) {
         std::fprintf(stderr, "bastion-blast: the game never reached its menu\n");
@@ -352,7 +353,8 @@ int RunAutoplay(const CommandLine& commandLine) {
         std::fprintf(stderr, "bastion-blast: the bot finished %d of %d levels\n", bot->LevelsFinished(), options.levels);
         return 1;
     }
-    return code;
+    std::fflush(stdout);
+    return runner.ExitStatus(code);
 }
 
 }  // namespace Corvane
