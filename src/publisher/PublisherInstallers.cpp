@@ -11,6 +11,7 @@
 #include "publisher/PublisherRunOptions.h"
 #include "publisher/ads/HeadlessAdsProvider.h"
 #include "publisher/ads/LocalAdsPanels.h"
+#include "publisher/ads/RewardedVideoOffer.h"
 #include "publisher/analytics/AnalyticsFile.h"
 #include "publisher/analytics/OmbrixAnalyticsManager.h"
 #include "publisher/analytics/ProgressionAnalyticsManager.h"
@@ -46,6 +47,7 @@ void PublisherSceneInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<OmbrixAnalyticsManager>().AsSingle().NonLazy();
     container.Bind<ProgressionAnalyticsManager>().AsSingle().NonLazy();
     container.Bind<OmbrixAdsManager>().AsSingle().NonLazy();
+    container.Bind<RewardedVideoOffer>().AsSingle();
     container.Bind<OmbrixCrossPromoManager>().AsSingle().NonLazy();
     container.Bind<OmbrixTestBuildManager>().AsSingle();
 }

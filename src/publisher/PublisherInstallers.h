@@ -17,7 +17,7 @@ public:
     void InstallBindings(Engine::Container& container) override;
 };
 
-/// Asset installer of the game scenes: the ads, analytics and cross-promotion services.
+/// Asset installer of the game scenes: the ads, rewarded-offer, analytics and cross-promotion services.
 class PublisherSceneInstaller : public AssetInstaller {
 public:
     void InstallBindings(Engine::Container& container) override;

@@ -47,8 +47,8 @@ void LocalAdsPanels::Build() {
     AddImage(*_banner, "", kAdShade);
     Engine::GameObject& bannerBadge = Rect(*_banner, "AdBadge", {0.0f, 0.5f}, {110.0f, 110.0f}, {80.0f, 0.0f});
     AddImage(bannerBadge, "Ad", kAdWhite).preserveAspect = true;
-    AddLabel(Rect(*_banner, "Pitch", {0.5f, 0.5f}, {820.0f, 130.0f}, {60.0f, 0.0f}),
-             "BASTION BLAST  -  new castles to topple", 50.0f, kAdGold);
+    AddLabel(Rect(*_banner, "Pitch", {0.5f, 0.5f}, {860.0f, 130.0f}, {70.0f, 0.0f}),
+             "BASTION BLAST  -  new castles!", 46.0f, kAdGold);
     _banner->SetActive(false);
 
     _mrec = &HouseAdvertCard(*_canvas, "MediumRectangle", {900.0f, 750.0f}, {0.0f, 0.0f}, 0.8f);
@@ -57,7 +57,7 @@ void LocalAdsPanels::Build() {
     _fullscreen = &Stretched(*_canvas, "Fullscreen");
     AddImage(*_fullscreen, "", kAdShade);  // blocks every touch meant for the game
     HouseAdvertCard(*_fullscreen, "Advert", {960.0f, 1100.0f}, {0.0f, 80.0f}, 1.0f);
-    Engine::GameObject& headline = Rect(*_fullscreen, "Headline", {0.5f, 1.0f}, {900.0f, 120.0f}, {0.0f, -150.0f});
+    Engine::GameObject& headline = Rect(*_fullscreen, "Headline", {0.5f, 1.0f}, {760.0f, 160.0f}, {-60.0f, -150.0f});
     _headline = &AddLabel(headline, "", 56.0f, kAdWhite);
     Engine::GameObject& timer = Rect(*_fullscreen, "Timer", {0.5f, 0.0f}, {220.0f, 220.0f}, {0.0f, 330.0f});
     _timerRoot = &timer;
@@ -77,9 +77,15 @@ void LocalAdsPanels::Build() {
     _fullscreen->SetActive(false);
 }
 
-void LocalAdsPanels::ShowBanner() { _banner->SetActive(true); }
-void LocalAdsPanels::HideBanner() { _banner->SetActive(false); }
-bool LocalAdsPanels::IsBannerShown() const { return _banner->ActiveSelf(); }
+void LocalAdsPanels::ShowBanner() {
+    _bannerWanted = true;
+    _banner->SetActive(_mode == Mode::Hidden);
+}
+void LocalAdsPanels::HideBanner() {
+    _bannerWanted = false;
+    _banner->SetActive(false);
+}
+bool LocalAdsPanels::IsBannerShown() const { return _bannerWanted; }
 
 bool LocalAdsPanels::IsRewardedVideoAvailable() { return _mode == Mode::Hidden && _clock >= _rewardedReadyAt; }
 
@@ -115,6 +121,7 @@ void LocalAdsPanels::SetMrecVisible(bool visible) {
 void LocalAdsPanels::OpenFullscreen(Mode mode, float seconds) {
     _mode = mode;
     _remaining = seconds;
+    _banner->SetActive(false);  // a full-screen ad covers the banner's place too
     _fullscreen->SetActive(true);
     RefreshCountdown();
 }
@@ -133,6 +140,7 @@ void LocalAdsPanels::CloseFullscreen() {
     if (_mode == Mode::Interstitial) _interstitialReadyAt = _clock + kOtherLoadSeconds;
     _mode = Mode::Hidden;
     _fullscreen->SetActive(false);
+    _banner->SetActive(_bannerWanted);
 }
 
 void LocalAdsPanels::OnClose() {

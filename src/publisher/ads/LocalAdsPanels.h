@@ -68,6 +68,7 @@ private:
 
     Mode _mode = Mode::Hidden;
     float _remaining = 0.0f;
+    bool _bannerWanted = false;
     float _clock = 0.0f;
     float _rewardedReadyAt = kRewardedLoadSeconds;
     float _interstitialReadyAt = kOtherLoadSeconds;
