@@ -2,10 +2,16 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Corvane {
+
+/// `format` with each "{i}" replaced by values[i] in its shortest form and each "{i:0.00}" by values[i]
+/// with as many decimals as the pattern has zeros after its point; other text is kept as it is.
+std::string FormatPerkText(std::string_view format, std::span<const float> values);
 
 /// One level of a perk: what reaching it costs and the perk's value (percent) there.
 struct PerkLevelData {
@@ -28,6 +34,16 @@ struct PerkConfig {
     std::vector<PerkLevelData> perkLevels;
     /// The class name without "PerkConfig": "Power", "Radius", "BonusCoins", "IdleCoins".
     virtual std::string GetId() const = 0;
+
+    /// The value of `level` (1-based), clamped to the levels there are; 0 without levels.
+    float GetValue(int level) const;
+    /// `description` with {0} replaced by the value of `level`.
+    std::string GetDescription(int level) const;
+    /// `description` showing the value of `level` and, in red brackets, the gain of the next level, both with
+    /// `descriptionDecimalPlaces` decimals; defined below the last level.
+    std::string GetUpgradeDescription(int level) const;
+    /// The placeholder "{id:0}", or "{id:0.00}" with as many zeros as `descriptionDecimalPlaces`.
+    std::string GetPerkDecimalFormat(int id) const;
 };
 struct PowerPerkConfig : PerkConfig {
     std::string GetId() const override { return "Power"; }

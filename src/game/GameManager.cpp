@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include <cmath>
+
 #include "boosters/BoostersManager.h"
 #include "boosters/IncrementalConfig.h"
 #include "boosters/PerksManager.h"
@@ -29,7 +31,7 @@ namespace Corvane {
 
 void GameManager::InjectFields(Engine::Injector& in) {
     // Collaborators of features that a build or a scene may leave out are optional: without one, its
-    // part of the flow is skipped (no prompt, no haptics, no coins, no perks, no frenzy).
+    // part of the flow is skipped (no prompt, no haptics, no frenzy). Coins and perks are always there.
     in.Optional(tapToContinue);
     in.Optional(gameOverView);
     in.Optional(levelCompletedView);
@@ -39,8 +41,8 @@ void GameManager::InjectFields(Engine::Injector& in) {
     in.Get(_levelManager);
     in.Get(_saveManager);
     in.Optional(_vibrationManager);
-    in.Optional(_currencyManager);
-    in.Optional(_perksManager);
+    in.Get(_currencyManager);
+    in.Get(_perksManager);
     in.Get(_abManager);
     in.Optional(_frenzyManager);
     in.Get(marketingConfig);
@@ -118,7 +120,7 @@ void GameManager::StartLevel() {
 
 void GameManager::RefreshPerks() {
     _coinsMultiplier = 1.0f;
-    if (_bonusCoinsPerk && _perksManager) _coinsMultiplier = _perksManager->GetPerkValue(*_bonusCoinsPerk) * 0.01f + 1.0f;
+    if (_bonusCoinsPerk) _coinsMultiplier = _perksManager->GetPerkValue(*_bonusCoinsPerk) * 0.01f + 1.0f;
 }
 
 void GameManager::ForceAiming() {
@@ -195,9 +197,11 @@ void GameManager::FinishLevel(bool isSucceded, bool isForAd) {
 void GameManager::LevelEnded(bool isSucceded, int level) {
     coinsGained = 0;
     if (isSucceded && _config && _config->boostersConfig) {
-        coinsGained = _levelManager->IsBossLevel() ? _config->boostersConfig->m_BossCoinGain
-                                                   : _config->boostersConfig->baseCoinGain;
-        if (_currencyManager) _currencyManager->ChangeCurrency(coinsGained);
+        const int base = _levelManager->IsBossLevel() ? _config->boostersConfig->m_BossCoinGain
+                                                      : _config->boostersConfig->baseCoinGain;
+        // The bonus-coins perk is sold as "more coins per level": the payment carries its multiplier.
+        coinsGained = static_cast<int>(std::lround(static_cast<double>(base) * _coinsMultiplier));
+        _currencyManager->ChangeCurrency(coinsGained);
     }
     OnLevelEnded(level, coinsGained, isSucceded);
 }

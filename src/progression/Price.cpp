@@ -4,11 +4,15 @@
 
 namespace Corvane {
 
-std::string SoftCurrencyPrice::ToString() const {
-    std::string text = STRING_FORMAT;
-    text.replace(text.find("{0}"), 3, std::to_string(value));
+std::string FormatCoinText(std::string_view format, int coins) {
+    std::string text(format);
+    const std::string number = std::to_string(coins);
+    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + number.size()))
+        text.replace(at, 3, number);
     return text;
 }
+
+std::string SoftCurrencyPrice::ToString() const { return FormatCoinText(STRING_FORMAT, value); }
 
 }  // namespace Corvane
 

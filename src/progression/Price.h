@@ -2,8 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Corvane {
+
+/// `format` with every "{0}" replaced by `coins` in decimal (the coin labels' one placeholder).
+std::string FormatCoinText(std::string_view format, int coins);
 
 /// Abstract price asset; subclasses give the price-tag labels.
 struct Price {

@@ -53,7 +53,7 @@ void Cannon::InjectFields(Engine::Injector& in) {
     in.Get(_trajectoryManager);
     in.Get(_levelManager);
     in.Get(_cannonController);
-    in.Optional(_perksManager);
+    in.Get(_perksManager);
     in.Optional(_boostersManager);
 }
 
@@ -231,8 +231,8 @@ void Cannon::InitCanonball(const glm::vec3& startVelocity, const Trajectory& tra
     const GameConfig defaults;
     const GameConfig& config = _gameConfig ? *_gameConfig : defaults;
     float radiusFactor = 1.0f, powerFactor = 1.0f;
-    if (_perksManager && radiusPerkConfig) radiusFactor += _perksManager->GetPerkValue(*radiusPerkConfig) * 0.01f;
-    if (_perksManager && powerPerkConfig) powerFactor += _perksManager->GetPerkValue(*powerPerkConfig) * 0.01f;
+    if (radiusPerkConfig) radiusFactor += _perksManager->GetPerkValue(*radiusPerkConfig) * 0.01f;
+    if (powerPerkConfig) powerFactor += _perksManager->GetPerkValue(*powerPerkConfig) * 0.01f;
     float baseDamage = config.baseCannonballDamage;
     float baseRadius = config.baseCannonballExplosion;
     if (_boostersManager)

@@ -1,11 +1,13 @@
 #include "boot/installers/CoreSceneInstaller.h"
 
+#include "boosters/PerksManager.h"
 #include "boot/SessionManager.h"
 #include "common/pools/ComponentCache.h"
 #include "destruction/DestructibleCache.h"
 #include "engine/data/Reflection.h"
 #include "engine/di/Container.h"
 #include "game/GameManager.h"
+#include "progression/CurrencyManager.h"
 #include "ui/FadeManager.h"
 #include "ui/GameCompletedViewManager.h"
 #include "ui/GameOverViewManager.h"
@@ -21,6 +23,8 @@ void CoreSceneInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<UI::GameOverViewManager>().AsSingle().NonLazy();
     container.Bind<UI::FadeManager>().AsSingle().NonLazy();
     container.Bind<GameManager>().AsSingle().NonLazy();
+    container.Bind<CurrencyManager>().AsSingle().NonLazy();
+    container.Bind<PerksManager>().AsSingle().NonLazy();
     container.Bind<DestructibleCache>().AsSingle().NonLazy();
 }
 

@@ -1,6 +1,6 @@
-// GameManager over the real level manager, save manager, fade prompt and game-over panel; the services of
-// features not in this build (frenzy, coins, perks, haptics, texts) and the completion screen are small
-// doubles at their interfaces.
+// GameManager over the real level manager, save manager, coins, perks, fade prompt and game-over panel; the
+// services of features not in this build (frenzy, haptics, texts) and the completion screen are small doubles
+// at their interfaces.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@
 
 #include "boosters/BoostersManager.h"
 #include "boosters/PerksManager.h"
+#include "boot/ApplicationEventsManager.h"
 #include "common/localization/LocalizationManager.h"
 #include "common/vibration/VibrationManager.h"
 #include "destruction/DestructibleObjectRoot.h"
@@ -33,14 +34,6 @@ struct FakeFrenzy : FrenzyManager {
     int targets = 0;
     bool IsFrenzyActive() const override { return active; }
     void OnFrenzyTargetSelected() override { ++targets; }
-};
-struct FakeCurrency : CurrencyManager {
-    std::vector<int> changes;
-    void ChangeCurrency(int value) override { changes.push_back(value); }
-};
-struct FakePerks : PerksManager {
-    float value = 0.0f;
-    float GetPerkValue(const PerkConfig&) const override { return value; }
 };
 struct FakeVibration : VibrationManager {
     std::vector<Engine::HapticType> played;
@@ -68,8 +61,10 @@ struct FakeCompletedView : UI::IGameCompletedView {
 struct GameFixture {
     GameTestWorld game;
     FakeFrenzy frenzy;
-    FakeCurrency currency;
-    FakePerks perks;
+    CurrencyManager* currency = nullptr;
+    /// Every change of the coin balance, as the amount added.
+    std::vector<int> coinChanges;
+    Engine::Subscription coinListener;
     FakeVibration vibration;
     FakeTexts texts;
     FakeCompletedView completed;
@@ -112,8 +107,7 @@ struct GameFixture {
 
         c.Bind<LevelManager>().FromInstance(levels);
         c.Bind<FrenzyManager>().FromInstance(&frenzy);
-        c.Bind<CurrencyManager>().FromInstance(&currency);
-        c.Bind<PerksManager>().FromInstance(&perks);
+        c.Bind<ApplicationEventsManager>().FromInstance(&root.AddComponent<ApplicationEventsManager>());
         c.Bind<VibrationManager>().FromInstance(&vibration);
         c.Bind<Common::LocalizationManager>().FromInstance(&texts);
         c.Bind<BoostersManager>().FromInstance(&boosters);
@@ -121,7 +115,15 @@ struct GameFixture {
         c.Bind<UI::GameOverViewManager>().AsSingle().NonLazy();
         c.Bind<UI::FadeManager>().AsSingle().NonLazy();
         c.Bind<GameManager>().AsSingle().NonLazy();
+        c.Bind<CurrencyManager>().AsSingle().NonLazy();  // after GameManager, as the core installer binds them
+        c.Bind<PerksManager>().AsSingle().NonLazy();
         c.Start();
+        currency = c.Resolve<CurrencyManager>();
+        coinListener = currency->OnCurrencyChanged.Subscribe(
+            [this, balance = currency->currencyValue()](int value) mutable {
+                coinChanges.push_back(value - balance);
+                balance = value;
+            });
         c.Resolve<UI::GameCompletedViewManager>()->InitView(&completed);
         gm = c.Resolve<GameManager>();
         const Engine::Scene::Injector inject = c.InjectionHook();
@@ -213,7 +215,7 @@ TEST_F(GameManagerTest, AWinPassesTheLevelPaysCoinsAndShowsCompletion) {
     EXPECT_EQ(completed.opened, 0);  // the win waits for the tap
     Tap();
     EXPECT_EQ(ended, std::vector<std::string>{"1/50/won"});
-    EXPECT_EQ(currency.changes, std::vector<int>{50});
+    EXPECT_EQ(coinChanges, std::vector<int>{50});
     EXPECT_EQ(game.Save().CurrentLevel(), 2);
     EXPECT_EQ(completed.opened, 1);
     EXPECT_EQ(completed.level, 1);
@@ -256,7 +258,7 @@ TEST_F(GameManagerTest, BossLevelsPayTheBossCoins) {
     Play();
     DestroyCastle();
     Tap();
-    EXPECT_EQ(currency.changes, std::vector<int>{150});
+    EXPECT_EQ(coinChanges, std::vector<int>{150});
 }
 
 TEST_F(GameManagerTest, WithoutStarsOrBoostersConfigurationsAWinGivesOneStarAndNoCoins) {
@@ -270,7 +272,7 @@ TEST_F(GameManagerTest, WithoutStarsOrBoostersConfigurationsAWinGivesOneStarAndN
     EXPECT_EQ(completed.stars, 1);
     EXPECT_EQ(game.Save().GetLevelStars(1), 0);
     EXPECT_EQ(game.Save().StarsCollected(), 0);
-    EXPECT_TRUE(currency.changes.empty());
+    EXPECT_TRUE(coinChanges.empty());
     EXPECT_EQ(game.Save().CurrentLevel(), 2);
 }
 
@@ -394,7 +396,7 @@ TEST_F(GameManagerTest, ASkipOwnsTheEndingWithOneStarCoinsAndTheCompletionScreen
     EXPECT_EQ(gm->roundState, RoundState::Simulation);
     EXPECT_EQ(completed.opened, 1);
     EXPECT_EQ(completed.stars, 1);
-    EXPECT_EQ(currency.changes, std::vector<int>{50});
+    EXPECT_EQ(coinChanges, std::vector<int>{50});
     EXPECT_EQ(game.Save().CurrentLevel(), 2);
     EXPECT_EQ(game.Save().GetLevelStars(1), 1);
 }
@@ -412,8 +414,9 @@ TEST_F(GameManagerTest, ARewardedReviveAimsHalfASecondLater) {
 
 TEST_F(GameManagerTest, SmallerRulesOfTheRound) {
     game.config->incrementalConfig = std::make_shared<IncrementalConfig>();
-    game.config->incrementalConfig->perks.push_back(std::make_shared<BonusCoinsPerkConfig>());
-    perks.value = 25.0f;
+    auto bonus = std::make_shared<BonusCoinsPerkConfig>();
+    bonus->perkLevels = {{0, 25.0f}};
+    game.config->incrementalConfig->perks.push_back(bonus);
     Boot();
     EXPECT_FLOAT_EQ(gm->CoinsMultiplier(), 1.25f);
     Play();
