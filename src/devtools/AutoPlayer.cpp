@@ -181,7 +181,10 @@ void AutoPlayer::LateUpdate() {
             if (_completed && _completed->isOpen()) {
                 if (!Wait(kReaction)) TapButton(_completed->continueButton);
             } else if (_gameOver && _gameOver->isOpen()) {
-                if (!Wait(kReaction)) TapButton(_gameOver->retryButton);
+                // A revive on offer is taken; a video that was skipped leaves only retry.
+                Engine::Button* revive = _gameOver->reviveButton;
+                const bool reviveOffered = revive && revive->GetGameObject().ActiveInHierarchy();
+                if (!Wait(kReaction)) TapButton(reviveOffered ? revive : _gameOver->retryButton);
             }
             return;
         case GameState::Gameplay:

@@ -17,6 +17,7 @@
 #include "shooting/FrenzyConfig.h"
 #include "shooting/FrenzyManager.h"
 #include "shooting/QTEbar.h"
+#include "shooting/Trajectory.h"
 
 BB_REFLECT(Corvane::BaseballInput) {
     using B = Corvane::BaseballInput;
@@ -51,6 +52,11 @@ void BaseballInput::Inject() {
         _subscriptions += barVertical->OnPositionChanged.Subscribe([this](float p) { OnVerticalBarPositionChanged(p); });
     _subscriptions += _gameManager->OnRoundStateChanged.Subscribe(
         [this](RoundState previous, RoundState next) { OnRoundStateChanged(previous, next); });
+    if (_frenzyManager) {
+        _subscriptions += _frenzyManager->OnFrenzyShoot.Subscribe([this](const std::vector<Trajectory>&) { HideVolleyMarkers(); });
+        _subscriptions += _frenzyManager->OnFrenzyStarted.Subscribe([this] { HideAimForTaps(); });
+        _subscriptions += _frenzyManager->OnFrenzyCancelled.Subscribe([this] { HideVolleyMarkers(); });
+    }
     if (_boostersManager)
         _subscriptions += _boostersManager->OnBoosterPicked.Subscribe(
             [this](const std::shared_ptr<BoosterItem>& booster) { OnBoosterPicked(booster); });
@@ -87,7 +93,10 @@ void BaseballInput::HideVolleyMarkers() {
 }
 
 void BaseballInput::OnBoosterPicked(const std::shared_ptr<BoosterItem>& booster) {
-    if (!std::dynamic_pointer_cast<MultishotBoosterItem>(booster)) return;
+    if (std::dynamic_pointer_cast<MultishotBoosterItem>(booster)) HideAimForTaps();
+}
+
+void BaseballInput::HideAimForTaps() {
     ShowBars(false, false);
     if (aimCursor) aimCursor->SetActive(false);
 }

@@ -91,6 +91,8 @@ private:
     void ShowBars(bool horizontal, bool vertical);
     void CreateVolleyMarkers(int count);
     void HideVolleyMarkers();
+    /// Tap mode takes over (frenzy, multishot booster): bars and aim cursor hidden.
+    void HideAimForTaps();
     void OnBoosterPicked(const std::shared_ptr<BoosterItem>& booster);
 
     Engine::Camera* uiCamera = nullptr;

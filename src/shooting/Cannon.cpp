@@ -29,6 +29,7 @@
 #include "shooting/CannonAnimationEvents.h"
 #include "shooting/CannonBall.h"
 #include "shooting/CannonController.h"
+#include "shooting/FrenzyManager.h"
 #include "shooting/TrajectoryManager.h"
 
 BB_REFLECT(Corvane::Cannon) {
@@ -55,6 +56,7 @@ void Cannon::InjectFields(Engine::Injector& in) {
     in.Get(_cannonController);
     in.Get(_perksManager);
     in.Optional(_boostersManager);
+    in.Optional(_frenzyManager);
 }
 
 void Cannon::Inject() {
@@ -67,6 +69,21 @@ void Cannon::Inject() {
         [this](float yaw, float pitch) { OnBaseballInputChanged(yaw, pitch); });
     if (auto* events = GetComponentInChildren<CannonAnimationEvents>(true))
         _subscriptions += events->OnShooted.Subscribe([this] { Shooted(); });
+    if (_frenzyManager && _gameConfig && _gameConfig->frenzyConfig) {
+        _subscriptions += _frenzyManager->OnFrenzyStarted.Subscribe([this] { OnFrenzyStarted(); });
+        _subscriptions += _frenzyManager->OnFrenzyEnded.Subscribe([this] { FrenzyEnded(); });
+        _subscriptions += _levelManager->OnLevelUnloading.Subscribe([this] { FrenzyEnded(); });
+    }
+}
+
+void Cannon::OnFrenzyStarted() {
+    OnBaseballInputChanged(0.0f, 0.0f);
+    PlayEffect(frenzyParticle);
+}
+
+void Cannon::FrenzyEnded() {
+    if (!frenzyParticle) return;
+    frenzyParticle->Stop(true, Engine::ParticleStopBehavior::StopEmittingAndClear);
 }
 
 void Cannon::OnDestroy() {
@@ -256,12 +273,16 @@ void Cannon::ShootFrenzy(const std::vector<ShootInputData>& frenzyInputQueue) {
 }
 
 void Cannon::SpawnFrenzyCannonballs(const std::vector<ShootInputData>& queue) {
+    std::vector<Trajectory> trajectories;
+    trajectories.reserve(queue.size());
     for (const ShootInputData& input : queue) {
         bool isPerfect = false;
         const glm::vec3 end = GetEndPosition(input.posX, input.posY, isPerfect);
         const glm::vec3 v = GetStartVelocity(end, isPerfect);
-        Shoot(v, _trajectoryManager->GetTrajectory(StartPoint(), v, kTrajectoryTime));
+        trajectories.push_back(_trajectoryManager->GetTrajectory(StartPoint(), v, kTrajectoryTime));
+        Shoot(v, trajectories.back());
     }
+    if (_frenzyManager) _frenzyManager->OnFrenzyShoot(trajectories);
 }
 
 }  // namespace Corvane

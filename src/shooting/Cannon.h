@@ -101,6 +101,10 @@ public:
     // --- handlers ---
     /// Turns the barrel to preview the aim (degrees from the straight shot).
     void OnBaseballInputChanged(float yaw, float pitch);
+    /// Frenzy began: the barrel back to the straight shot, the frenzy particle on.
+    void OnFrenzyStarted();
+    /// Frenzy ended or the level unloads: the frenzy particle off and cleared.
+    void FrenzyEnded();
 
     /// The last decided launch velocity.
     const glm::vec3& CachedStartVelocity() const { return _cachedStartVelocity; }
@@ -126,6 +130,7 @@ private:
     CannonController* _cannonController = nullptr;
     PerksManager* _perksManager = nullptr;
     BoostersManager* _boostersManager = nullptr;
+    FrenzyManager* _frenzyManager = nullptr;
     const GameConfig* _gameConfig = nullptr;
     std::shared_ptr<RadiusPerkConfig> radiusPerkConfig;
     std::shared_ptr<PowerPerkConfig> powerPerkConfig;

@@ -1,9 +1,11 @@
 #include "ui/GameOverView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/GameManager.h"
+#include "publisher/ads/RewardedVideoOffer.h"
 #include "ui/GameOverViewManager.h"
 
 BB_REFLECT(Corvane::UI::GameOverView) {
@@ -11,6 +13,7 @@ BB_REFLECT(Corvane::UI::GameOverView) {
     t.Base<Corvane::UI::Window>();
     t.Field("coinsText", &V::coinsText).Field("scoreFormat", &V::scoreFormat);
     t.Field("targetGameState", &V::targetGameState).Field("retryButton", &V::retryButton);
+    t.Field("reviveButton", &V::reviveButton);
 }
 
 namespace Corvane::UI {
@@ -26,15 +29,17 @@ void GameOverViewManager::Close() {
 void GameOverView::InjectFields(Engine::Injector& in) {
     in.Get(_gameManager);
     in.Get(_gameOverView);
+    in.Optional(_rewardedOffer);
 }
 
 void GameOverView::Awake() {
     if (retryButton) _click = retryButton->onClick.Subscribe([this] { OnButtonClicked(); });
+    if (reviveButton) _reviveClick = reviveButton->onClick.Subscribe([this] { OnReviveClicked(); });
     _gameOverView->InitView(this);
     Window::Awake();
 }
 
-void GameOverView::Open(std::function<void(bool)> adWatched, int destructionScore, bool) {
+void GameOverView::Open(std::function<void(bool)> adWatched, int destructionScore, bool reviveUsed) {
     if (coinsText) {
         std::string text = scoreFormat;
         if (const size_t at = text.find("{0}"); at != std::string::npos)
@@ -43,8 +48,24 @@ void GameOverView::Open(std::function<void(bool)> adWatched, int destructionScor
     }
     Window::Open(false, 1.0f);
     _reviveCallback = nullptr;
-    // No rewarded video can be offered yet: the loss is final.
+    const bool offered = !reviveUsed && reviveButton && _rewardedOffer &&
+                         _rewardedOffer->Chance(RewardedPlacements::Revive);
+    if (reviveButton) reviveButton->GetGameObject().SetActive(offered);
+    if (offered) {
+        _reviveCallback = std::move(adWatched);
+        return;
+    }
     if (adWatched) adWatched(false);
+}
+
+void GameOverView::OnReviveClicked() {
+    if (!_reviveCallback) return;
+    reviveButton->GetGameObject().SetActive(false);  // one try: a skipped video leaves retry
+    _rewardedOffer->Show(RewardedPlacements::Revive, [this](bool watched) {
+        if (!watched) return;
+        Close(false);
+        if (auto callback = std::exchange(_reviveCallback, nullptr)) callback(true);
+    });
 }
 
 void GameOverView::OnButtonClicked() {

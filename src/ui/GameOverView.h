@@ -15,6 +15,7 @@ class Label;
 
 namespace Corvane {
 class GameManager;
+class RewardedVideoOffer;
 enum class GameState;
 }  // namespace Corvane
 
@@ -22,7 +23,8 @@ namespace Corvane::UI {
 
 class GameOverViewManager;
 
-/// Shown for a lost level. Without a rewarded-video offer the loss is final at once; retry changes the game
+/// Shown for a lost level. When the revive was not used and a rewarded video is available, the revive button
+/// offers extra cannonballs for a watched video; otherwise the loss is final at once. Retry changes the game
 /// state to `targetGameState` (the menu, where the castle is rebuilt and play can start again).
 class GameOverView : public Window, public Engine::Injectable {
 public:
@@ -34,11 +36,16 @@ public:
     GameState targetGameState{};
     /// Authored: the retry button.
     Engine::Button* retryButton = nullptr;
+    /// Authored: the revive button (shown only while a revive is offered).
+    Engine::Button* reviveButton = nullptr;
 
-    /// Shows the panel; a revive cannot be offered here, so `adWatched(false)` is reported at once.
+    /// Shows the panel; `adWatched(true)` once a revive video was watched, `adWatched(false)` when no revive is
+    /// offered (at once) or the player retries.
     void Open(std::function<void(bool)> adWatched, int destructionScore, bool reviveUsed);
     /// Retry: closes the panel 0.2 s later and changes the game state.
     void OnButtonClicked();
+    /// Revive: shows the rewarded video; a watched one closes the panel and revives.
+    void OnReviveClicked();
 
     void InjectFields(Engine::Injector& in) override;
     void Awake() override;
@@ -48,8 +55,10 @@ private:
 
     GameManager* _gameManager = nullptr;
     GameOverViewManager* _gameOverView = nullptr;
+    RewardedVideoOffer* _rewardedOffer = nullptr;
     std::function<void(bool)> _reviveCallback;
     Engine::Subscription _click;
+    Engine::Subscription _reviveClick;
 };
 
 }  // namespace Corvane::UI

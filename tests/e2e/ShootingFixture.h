@@ -16,6 +16,8 @@
 #include "boosters/PerksManager.h"
 #include "boot/ApplicationEventsManager.h"
 #include "boot/installers/SceneInstallers.h"
+#include "cameras/CameraRigs.h"
+#include "cameras/CameraService.h"
 #include "common/pools/ComponentCache.h"
 #include "common/storage/PersistentStorage.h"
 #include "common/update/UpdateManager.h"
@@ -37,6 +39,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/vcam/CameraBrain.h"
+#include "engine/vcam/VirtualCamera.h"
 #include "environment/WaterLevel.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
@@ -46,10 +50,10 @@
 #include "progression/ChestConfigs.h"
 #include "progression/CurrencyManager.h"
 #include "progression/SaveManager.h"
-#include "shooting/AimCameraRig.h"
 #include "shooting/BaseballInput.h"
 #include "shooting/CannonBall.h"
 #include "shooting/CannonController.h"
+#include "shooting/FrenzyManager.h"
 #include "shooting/QTEbar.h"
 #include "shooting/ShootingInstallers.h"
 #include "shooting/TrajectoryManager.h"
@@ -78,6 +82,8 @@ public:
         c.Bind<GameManager>().AsSingle().NonLazy();
         c.Bind<CurrencyManager>().AsSingle().NonLazy();
         c.Bind<PerksManager>().AsSingle().NonLazy();
+        c.Bind<CameraService>().AsSingle().NonLazy();
+        c.Bind<FrenzyManager>().AsSingle().NonLazy();
     }
 };
 
@@ -111,6 +117,8 @@ public:
 
     GameManager* game = nullptr;
     LevelManager* levels = nullptr;
+    /// The aiming view's virtual camera.
+    Engine::VirtualCamera* aimCamera = nullptr;
     SaveManager* save = nullptr;
     CannonController* cannon = nullptr;
     BaseballInput* aim = nullptr;
@@ -179,7 +187,12 @@ public:
         Engine::GameObject& camera = world.CreateGameObject("Main Camera", &root);
         camera.SetTag("MainCamera");
         camera.AddComponent<Engine::Camera>().fieldOfView = 50.0f;
-        camera.AddComponent<AimCameraRig>();
+        camera.AddComponent<Engine::CameraBrain>().defaultBlend.time = 0.0f;
+        // The aiming view: the only rig, so the camera always shows it.
+        Engine::GameObject& aimRig = world.CreateGameObject("AimCamera", &root);
+        aimCamera = &aimRig.AddComponent<Engine::VirtualCamera>();
+        aimCamera->fieldOfView = 50.0f;
+        aimRig.AddComponent<AimCameraController>();
         Engine::GameObject& level = world.CreateGameObject("Level", &root);
         levels = &level.AddComponent<LevelManager>();
         level.AddComponent<LevelInstaller>();
@@ -189,6 +202,7 @@ public:
         Engine::GameObject* cannonRig = Engine::Instantiate(world, "templates/cannons/CannonRig", rig);
         ASSERT_NE(cannonRig, nullptr);
         cannon = cannonRig->GetComponent<CannonController>();
+        aimCamera->SetFollow(&cannon->aimCameraPosition->GetTransform());
         cannon->cannonTemplate = Engine::Resources::Load<Engine::Template>(cannonModel);
         world.FinishBuilding(root);
 

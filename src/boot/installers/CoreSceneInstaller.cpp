@@ -2,12 +2,14 @@
 
 #include "boosters/PerksManager.h"
 #include "boot/SessionManager.h"
+#include "cameras/CameraService.h"
 #include "common/pools/ComponentCache.h"
 #include "destruction/DestructibleCache.h"
 #include "engine/data/Reflection.h"
 #include "engine/di/Container.h"
 #include "game/GameManager.h"
 #include "progression/CurrencyManager.h"
+#include "shooting/FrenzyManager.h"
 #include "ui/FadeManager.h"
 #include "ui/GameCompletedViewManager.h"
 #include "ui/GameOverViewManager.h"
@@ -25,7 +27,9 @@ void CoreSceneInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<GameManager>().AsSingle().NonLazy();
     container.Bind<CurrencyManager>().AsSingle().NonLazy();
     container.Bind<PerksManager>().AsSingle().NonLazy();
+    container.Bind<CameraService>().AsSingle().NonLazy();
     container.Bind<DestructibleCache>().AsSingle().NonLazy();
+    container.Bind<FrenzyManager>().AsSingle().NonLazy();
 }
 
 }  // namespace Corvane

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/Files.h"
 #include "fuzz/FuzzReaders.h"
 #include "game/common/TempDataDir.h"
 
@@ -17,11 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FindingsFolder() { return fs::path(BB_SOURCE_ASSETS).parent_path() / "tests" / "fixtures" / "robustness"; }
-
-std::string ReadFinding(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(FuzzFindingsTest, EveryKeptInputGoesThroughItsReaderWithoutAnEscapingError) {
     std::vector<fs::path> folders;
@@ -38,7 +32,7 @@ TEST(FuzzFindingsTest, EveryKeptInputGoesThroughItsReaderWithoutAnEscapingError)
             SCOPED_TRACE(file.path().filename().string());
             Corvane::Common::Testing::TempDataDir data;
             Engine::LogCapture quiet(false);
-            EXPECT_NO_THROW(read(ReadFinding(file.path())));
+            EXPECT_NO_THROW(read(Engine::ReadFile(file.path()).value()));
             ++replayed;
         }
     }

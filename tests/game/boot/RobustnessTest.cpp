@@ -6,14 +6,13 @@
 #include <sys/stat.h>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 
 #include "ProgramRun.h"
 #include "common/storage/PersistentStorage.h"
 #include "common/storage/Util.h"
 #include "engine/core/Paths.h"
+#include "engine/data/Files.h"
 #include "fuzz/FuzzReaders.h"
 #include "game/common/TempDataDir.h"
 
@@ -24,11 +23,6 @@ namespace fs = std::filesystem;
 
 fs::path RobustnessFixture(const std::string& name) {
     return fs::path(BB_SOURCE_ASSETS).parent_path() / "tests" / "fixtures" / "robustness" / name;
-}
-
-std::string ReadFixtureBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The plain save document scrambled as the game writes it.
@@ -80,7 +74,7 @@ TEST_F(Robustness, DamagedSavesAreRepairedOrSetAsideAndTheGameStarts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " " + c.key);
         const fs::path data = Folder("save" + std::to_string(n++));
-        WriteSave(data, ReadFixtureBytes(RobustnessFixture("save_plain") / c.fixture));
+        WriteSave(data, Engine::ReadFile(RobustnessFixture("save_plain") / c.fixture).value());
         ProgramRun run({"--headless", "--data-dir", data.string()});  // until the menu: every service has read
         EXPECT_EQ(run.Wait(120), 0) << run.stderrText;
         EXPECT_NE(run.stderrText.find(c.message), std::string::npos) << run.stderrText;
@@ -90,7 +84,7 @@ TEST_F(Robustness, DamagedSavesAreRepairedOrSetAsideAndTheGameStarts) {
 
 TEST_F(Robustness, ALevelOfZeroInTheSaveStartsTheGameAtLevelOne) {
     const fs::path data = Folder("zero");
-    WriteSave(data, ReadFixtureBytes(RobustnessFixture("save_plain") / "level-zero.json"));
+    WriteSave(data, Engine::ReadFile(RobustnessFixture("save_plain") / "level-zero.json").value());
     ProgramRun run({"--headless", "--data-dir", data.string()});
     EXPECT_EQ(run.Wait(120), 0) << run.stderrText;
     EXPECT_NE(run.stdoutText.find(R"({"state":"Menu","level":1,)"), std::string::npos) << run.stdoutText;
@@ -113,7 +107,7 @@ TEST_F(Robustness, ABrokenAssetStopsTheStartWithItsFileAndField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         const Fuzz::ShadowAssets assets(c.assetFile);
-        if (c.fixture) assets.Write(ReadFixtureBytes(RobustnessFixture(c.fixture)));
+        if (c.fixture) assets.Write(Engine::ReadFile(RobustnessFixture(c.fixture)).value());
         ProgramRun run({"--headless", "--data-dir", Folder("asset" + std::to_string(n++)).string()},
                        {{"BASTION_ASSETS", assets.Root().string()}});
         EXPECT_EQ(run.Wait(120), 1) << run.stderrText;

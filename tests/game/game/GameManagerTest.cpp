@@ -29,12 +29,6 @@ namespace {
 using namespace Corvane;
 using GameTesting::GameTestWorld;
 
-struct FakeFrenzy : FrenzyManager {
-    bool active = false;
-    int targets = 0;
-    bool IsFrenzyActive() const override { return active; }
-    void OnFrenzyTargetSelected() override { ++targets; }
-};
 struct FakeVibration : VibrationManager {
     std::vector<Engine::HapticType> played;
     void Haptic(Engine::HapticType type) override { played.push_back(type); }
@@ -60,7 +54,7 @@ struct FakeCompletedView : UI::IGameCompletedView {
 /// One game scene with its doubles; Configure sets the rules, Boot composes and runs the first frame.
 struct GameFixture {
     GameTestWorld game;
-    FakeFrenzy frenzy;
+    FrenzyManager* frenzy = nullptr;
     CurrencyManager* currency = nullptr;
     /// Every change of the coin balance, as the amount added.
     std::vector<int> coinChanges;
@@ -106,7 +100,7 @@ struct GameFixture {
         overObject.AddComponent<UI::GameOverView>();
 
         c.Bind<LevelManager>().FromInstance(levels);
-        c.Bind<FrenzyManager>().FromInstance(&frenzy);
+        c.Bind<FrenzyManager>().AsSingle().NonLazy();
         c.Bind<ApplicationEventsManager>().FromInstance(&root.AddComponent<ApplicationEventsManager>());
         c.Bind<VibrationManager>().FromInstance(&vibration);
         c.Bind<Common::LocalizationManager>().FromInstance(&texts);
@@ -126,6 +120,7 @@ struct GameFixture {
             });
         c.Resolve<UI::GameCompletedViewManager>()->InitView(&completed);
         gm = c.Resolve<GameManager>();
+        frenzy = c.Resolve<FrenzyManager>();
         const Engine::Scene::Injector inject = c.InjectionHook();
         game.world.FinishBuilding(root, &inject);
         Frame();
@@ -277,11 +272,14 @@ TEST_F(GameManagerTest, WithoutStarsOrBoostersConfigurationsAWinGivesOneStarAndN
 }
 
 TEST_F(GameManagerTest, FreeShotsOfFrenzyAndMachineGunModeCountForNothing) {
+    game.config->frenzyConfig = std::make_shared<FrenzyConfig>();
+    game.config->boostersConfig.reset();  // frenzy plays in a configuration without boosters
     Boot();
     Play();
-    frenzy.active = true;
+    frenzy->StartFrenzy();
     Shots(2);
-    frenzy.active = false;
+    gm->ChangeRoundState(RoundState::Aiming);  // the round after the volley ends the frenzy
+    ASSERT_FALSE(frenzy->IsFrenzyActive());
     game.project.Resolve<OmbrixMarketingConfig>()->machinegunMode = true;
     Shots(2);
     EXPECT_EQ(gm->cannonballsRemainingCount(), 5);
@@ -298,7 +296,9 @@ TEST_F(GameManagerTest, AMultishotVolleyCollectsItsAimsBeforeFiring) {
     boosters.SetActiveBooster(multishot);
     Play();
     int charging = 0;
-    auto s = frenzy.OnFrenzyCharging.Subscribe([&] { ++charging; });
+    int targets = 0;
+    auto s = frenzy->OnFrenzyCharging.Subscribe([&] { ++charging; });
+    auto picked = frenzy->OnFrenzyTargetPicked.Subscribe([&] { ++targets; });
     gm->On2DInputConfirmed(100, 200);
     gm->On2DInputConfirmed(110, 210);
     EXPECT_EQ(gm->roundState, RoundState::Aiming);
@@ -308,7 +308,7 @@ TEST_F(GameManagerTest, AMultishotVolleyCollectsItsAimsBeforeFiring) {
     gm->On2DInputConfirmed(120, 220);
     EXPECT_EQ(gm->roundState, RoundState::Simulation);
     EXPECT_EQ(charging, 1);
-    EXPECT_EQ(frenzy.targets, 3);
+    EXPECT_EQ(targets, 3);
     EXPECT_EQ(gm->multishotInputQueue.size(), 3u);  // kept for the cannon until aiming resumes
     Shots(3);  // each cannonball of a booster volley counts
     EXPECT_EQ(gm->cannonballsRemainingCount(), 2);
@@ -322,7 +322,7 @@ TEST_F(GameManagerTest, AFrenzyVolleyEndsOnItsLastMiss) {
     game.config->frenzyConfig->frenzyCannonballs = 3;
     Boot();
     Play();
-    frenzy.active = true;
+    frenzy->StartFrenzy();
     for (int i = 0; i < 3; ++i) gm->On2DInputConfirmed(10.0f * i, 0);
     EXPECT_EQ(gm->roundState, RoundState::Simulation);
     gm->OnTargetMissed(nullptr);
