@@ -74,6 +74,40 @@ TEST(Ads, ARewardedVideoPanelCountsDownAndIsWatchedClosedEarlyOrUnavailable) {
     EXPECT_EQ(Funnel(w.Events()), expected);
 }
 
+TEST(Ads, ALostLevelOffersTheReviveOnceAndAWatchedVideoGivesCannonballs) {
+    struct Case {
+        AdsPolicy policy;
+        bool offered;
+    };
+    for (const Case& c : {Case{AdsPolicy::Fill, true}, Case{AdsPolicy::NoFill, false}}) {
+        PublisherWorld w(c.policy);
+        w.game.config->bulletsForRewarded = 3;
+        w.Boot();
+        w.Lose();
+        Engine::GameObject& revive = w.gameOver->reviveButton->GetGameObject();
+        EXPECT_EQ(revive.ActiveSelf(), c.offered);
+        if (!c.offered) {
+            EXPECT_EQ(w.gm->gameState, GameState::GameOver);  // the loss was final at once
+            continue;
+        }
+        w.gameOver->reviveButton->Press();
+        EXPECT_TRUE(w.gm->IsReviveUsed());
+        EXPECT_EQ(w.gm->cannonballsRemainingCount(), 3);
+        w.Seconds(1.0f);
+        EXPECT_EQ(w.gm->roundState, RoundState::Aiming);
+        // The second loss of the level offers no revive.
+        w.Lose();
+        EXPECT_FALSE(revive.ActiveSelf());
+        const std::vector<Event> expected = {
+            {"RV Chance", {{"placement", "revive"}, {"bossLevel", false}}},
+            {"RV Started", {{"placement", "revive"}, {"bossLevel", false}}},
+            {"Rewarded Video Shown", json::object()},
+            {"RV Watched", {{"placement", "revive"}, {"bossLevel", false}}},
+        };
+        EXPECT_EQ(Funnel(w.Events()), expected);
+    }
+}
+
 TEST(Ads, TheMenuChestSendsItsStartAfterTheVideoAndNoChance) {
     PublisherWorld w(AdsPolicy::Fill);
     w.Boot();

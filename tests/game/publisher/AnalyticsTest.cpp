@@ -33,12 +33,10 @@ TEST(Analytics, AScriptedWinAVideoAndALossWriteTheirEvents) {
     offer.Show(RewardedPlacements::Spin, nullptr);
     // Level 2 is lost: every cannonball missed.
     w.NextLevel();
-    w.gm->ChangeGameState(GameState::Gameplay);
-    Trajectory trajectory;
-    for (int i = 0; i < w.gm->cannonballsRemainingCount() + 10 && w.gm->gameState == GameState::Gameplay; ++i)
-        w.gm->OnProjectileShoot(nullptr, trajectory);
-    w.gm->OnTargetMissed(nullptr);
-    w.Seconds(3.0f);
+    w.game.config->bulletsForRewarded = 0;
+    w.Lose();
+    w.gameOver->OnButtonClicked();  // no revive: retry
+    w.Seconds(0.5f);
 
     const json start1 = {{"status", "Start"}, {"progression01", "GAME"}, {"progression02", "LEVEL1"}};
     const std::vector<Event> expected = {
@@ -52,6 +50,7 @@ TEST(Analytics, AScriptedWinAVideoAndALossWriteTheirEvents) {
         {"RV Watched", {{"placement", "spin"}}},
         {"Game Started", json::object()},
         {"Progression", {{"status", "Start"}, {"progression01", "GAME"}, {"progression02", "LEVEL2"}}},
+        {"RV Chance", {{"placement", "revive"}, {"bossLevel", false}}},
         {"Game Finished", {{"levelComplete", false}, {"score", 0}}},
         {"Level End", {{"level number", 2}, {"level passed", false}}},
         {"Progression", {{"status", "Fail"}, {"progression01", "GAME"}, {"progression02", "LEVEL2"}, {"score", 0}}},

@@ -15,6 +15,7 @@
 #include "boosters/PerksManager.h"
 #include "destruction/DestructibleObjectRoot.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/GameCompletedViewManager.h"
 #include "ui/GameOverView.h"
@@ -67,6 +68,7 @@ struct PublisherWorld {
     GameCenter::GameCenterInstaller social;
     BoostersManager boosters;
     ContinueAtOnce completed;
+    UI::GameOverView* gameOver = nullptr;
 
     /// The project side: the publisher object for `policy` (Panels builds the real ad panels).
     explicit PublisherWorld(AdsPolicy policy, bool firstSession = true) {
@@ -109,7 +111,8 @@ struct PublisherWorld {
         // The interim game-over panel ends a lost level at once; the completion screen continues at once.
         Engine::GameObject& over = game.world.CreateGameObject("GameOver", &root);
         over.AddComponent<Engine::CanvasGroup>();
-        over.AddComponent<UI::GameOverView>();
+        gameOver = &over.AddComponent<UI::GameOverView>();
+        gameOver->reviveButton = &game.world.CreateGameObject("Revive", &over).AddComponent<Engine::Button>();
         c.Bind<UI::GameOverViewManager>().AsSingle().NonLazy();
         c.Bind<UI::GameCompletedViewManager>().AsSingle().NonLazy();
         c.Bind<SessionManager>().AsSingle().NonLazy();
@@ -142,6 +145,13 @@ struct PublisherWorld {
         gm->OnProjectileShoot(nullptr, trajectory);
         DestructibleObjectRoot::onObjectDestroyed(levels->targetObject);
         gm->FinishLevel(true, false);  // what the player's tap on the prompt continues with
+    }
+    /// Plays the loaded level and misses with every cannonball.
+    void Lose() {
+        gm->ChangeGameState(GameState::Gameplay);
+        Trajectory trajectory;
+        while (gm->cannonballsRemainingCount() > 0) gm->OnProjectileShoot(nullptr, trajectory);
+        gm->OnTargetMissed(nullptr);
     }
     /// Loads the next level into the menu.
     void NextLevel() {
