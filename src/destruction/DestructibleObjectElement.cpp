@@ -177,6 +177,7 @@ bool DestructibleObjectElement::DealDamage(float damage, glm::vec3 hitPosition, 
     const int roll = Engine::Random::Range(0, _disappearRandRange);
     if (_optimize && roll <= DisappearRandNeeded) {
         // Broken pieces that are hit again vanish instead of adding loose bodies.
+        LeaveSimulation();
         transformCached().SetPosition(glm::vec3(0.0f, c_DESTROY_POSITION, 0.0f));
         HideOnNextFrame();
         if (_cacheNode) _cacheNode->UnfreezeTouching(false);
@@ -308,6 +309,13 @@ void DestructibleObjectElement::StopMovement() {
     rigidbodyCached->SetAngularVelocity(glm::vec3(0.0f));
 }
 
+void DestructibleObjectElement::LeaveSimulation() {
+    // Colliders first, so that removing the body leaves no static collider behind; every vanished piece
+    // goes to the same far point, and anything still simulated there would pile up with all the others.
+    for (Engine::BoxCollider* c : _colliders) c->SetEnabled(false);
+    if (rigidbodyCached) rigidbodyCached->SetEnabled(false);
+}
+
 void DestructibleObjectElement::HideOnNextFrame() { StartCoroutine(HideAtEndOfFrame()); }
 
 Engine::Coroutine DestructibleObjectElement::HideAtEndOfFrame() {
@@ -323,6 +331,8 @@ void DestructibleObjectElement::RestorePosition() {
     _currentDamage = 0.0f;
     isBroken = false;
     SetDrowning(false);
+    // The body before its colliders: enabled alone, a collider would briefly join physics as a static one.
+    if (rigidbodyCached) rigidbodyCached->SetEnabled(true);
     for (Engine::BoxCollider* c : _colliders) c->SetEnabled(true);
     StopMovement();
     Freeze();

@@ -131,6 +131,8 @@ public:
 
 private:
     Engine::Coroutine HideAtEndOfFrame();
+    /// Takes the piece's colliders and body out of physics (a vanishing piece); a restore brings them back.
+    void LeaveSimulation();
     void OnRVDamage(float damage, glm::vec3 point, glm::vec3 dir, float knockBack);
     void SubscribeUpdates();
     void UnsubscribeUpdates();
