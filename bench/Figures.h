@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
+
+#include <unistd.h>
 
 namespace Bench {
 
@@ -17,6 +20,16 @@ double MicrosPerCall(F&& f, int reps) {
 /// Prints one headline figure as `figure: NAME VALUE UNIT`.
 inline void Figure(const char* name, double value, const char* unit) {
     std::printf("figure: %s %.4g %s\n", name, value, unit);
+}
+
+/// Resident memory of process `pid` ("self" for this one) in megabytes, from /proc; 0 when unreadable.
+inline double ResidentMegabytes(const std::string& pid = "self") {
+    std::FILE* f = std::fopen(("/proc/" + pid + "/statm").c_str(), "r");
+    if (!f) return 0.0;
+    long size = 0, resident = 0;
+    const int read = std::fscanf(f, "%ld %ld", &size, &resident);
+    std::fclose(f);
+    return read == 2 ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0.0;
 }
 
 }  // namespace Bench

@@ -1,20 +1,23 @@
-// Castle destruction cost: a 6000-piece castle at rest against the same bricks all dynamic in plain Bullet,
-// and the collapse that follows a shot waking about 500 pieces.
+// Castle destruction cost, for the configuration the game ships (read from the asset the game loads) and for
+// the code's defaults: a 6000-piece castle at rest, a shot that wakes about 600 of its pieces, and the full
+// collapse of the keep, the boss palace and the 6000-piece castle. Every frame time is also given as a ratio
+// to one step of plain Bullet with 1200 dynamic bricks, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include <btBulletDynamicsCommon.h>
 #include <glm/geometric.hpp>
 
+#include "BrickCastle.h"
+#include "Figures.h"
 #include "common/pools/ComponentCache.h"
 #include "common/storage/PersistentStorage.h"
 #include "common/update/UpdateManager.h"
@@ -22,12 +25,13 @@
 #include "destruction/DestructibleObjectElement.h"
 #include "destruction/DestructibleObjectRoot.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/core/System.h"
 #include "engine/core/World.h"
+#include "engine/data/Resources.h"
 #include "engine/di/Container.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderTypes.h"
 #include "game/OmbrixABManager.h"
 #include "game/config/GameConfig.h"
@@ -36,7 +40,36 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kStep = 0.02f;
+constexpr float kKnockback = 300.0f;
+
+double MillisSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+/// A configuration under test and the suffix of its figures.
+struct Setup {
+    std::string name;
+    std::shared_ptr<Corvane::GameConfig> config;
+};
+
+/// The values the code falls back to: no optimisation, break and destroy damage 1 and 6.
+Setup DefaultsSetup() {
+    auto config = std::make_shared<Corvane::GameConfig>();
+    config->physicsConfig = std::make_shared<Corvane::PhysicsConfig>();
+    config->brickBreakDamageThreshold = 1.0f;
+    config->brickDestroyDamageThreshold = 6.0f;
+    config->minBrickDamageAfterUnfreezing = 0.5f;
+    return {"defaults", config};
+}
+
+/// The configuration the game loads.
+Setup ShippedSetup() {
+    std::string error;
+    auto config = Engine::Resources::Load<Corvane::GameConfig>("configs/GameConfig", &error);
+    if (!config) {
+        std::fprintf(stderr, "cannot load configs/GameConfig: %s\n", error.c_str());
+        std::exit(1);
+    }
+    return {"shipped", config};
+}
 
 /// Times the physics step of every fixed step: one probe runs before physics, one after.
 struct StepProbe final : Engine::System {
@@ -47,14 +80,13 @@ struct StepProbe final : Engine::System {
     int Priority() const override { return priority; }
     void FixedStep(Engine::World&, float) override {
         if (!samples) *start = Clock::now();
-        else samples->push_back(std::chrono::duration<double, std::milli>(Clock::now() - *start).count());
+        else samples->push_back(MillisSince(*start));
     }
 };
 
 /// The game's services around one loaded castle, as the level scene has them.
 struct CastleScene {
     Engine::World world;
-    std::shared_ptr<Corvane::GameConfig> config = std::make_shared<Corvane::GameConfig>();
     Corvane::OmbrixABConfigMap map;
     Engine::Container container{"Bench"};
     Corvane::Common::UpdateManager* updates = nullptr;
@@ -62,12 +94,9 @@ struct CastleScene {
     Clock::time_point stepStart;
     std::vector<double> steps;
 
-    explicit CastleScene(const char* castle) {
-        config->physicsConfig = std::make_shared<Corvane::PhysicsConfig>();
-        config->brickBreakDamageThreshold = 1.0f;
-        config->brickDestroyDamageThreshold = 6.0f;
-        config->minBrickDamageAfterUnfreezing = 0.5f;
-        map.configs.push_back(Corvane::ABTestConfigData{"default", config});
+    CastleScene(const char* castle, const Setup& setup) {
+        Engine::Random::InitState(1);
+        map.configs.push_back(Corvane::ABTestConfigData{"default", setup.config});
         updates = &world.CreateGameObject("Updates").AddComponent<Corvane::Common::UpdateManager>();
         container.Bind<Corvane::Common::PersistentStorage>().AsSingle();
         container.Bind<Corvane::OmbrixABConfigMap>().FromInstance(&map);
@@ -96,12 +125,27 @@ struct CastleScene {
         // Objects go before the services they were injected with.
         for (Engine::Scene* s : world.GetScenes()) world.UnloadScene(*s);
     }
-    void Frame() { world.Tick(kStep); }  // one fixed step per frame
+    /// One frame of one fixed step (the configuration's physics rate).
+    void Frame() { world.Tick(world.GetTime().fixedDeltaTime); }
 
     /// A cannonball's blast (flat fall-off, as without perks), flying towards +z.
     void Blast(glm::vec3 centre, float radius, float damage) {
-        Corvane::Blast::Explode(Engine::PhysicsWorld::Of(world), centre, radius, damage, {0, 0, 50}, 300.0f, false,
+        Corvane::Blast::Explode(Engine::PhysicsWorld::Of(world), centre, radius, damage, {0, 0, 50}, kKnockback, false,
                                 Engine::Layers::GetMask({"Destructible"}));
+    }
+    /// Every piece takes one hit just above its break threshold (below its destroy threshold), pushed away from
+    /// the castle's centre: the whole castle breaks at once. Optimised, about 4 in 10 pieces vanish on the spot.
+    void BreakEverything() {
+        glm::vec3 centre(0.0f);
+        for (auto* e : root->elements) centre += e->transformCached().GetPosition();
+        centre /= static_cast<float>(std::max<size_t>(1, root->elements.size()));
+        centre.y = 0.0f;
+        for (auto* e : root->elements) {
+            const glm::vec3 p = e->transformCached().GetPosition();
+            const glm::vec3 away = glm::length(p - centre) > 1e-4f ? glm::normalize(p - centre) : glm::vec3(0, 1, 0);
+            e->DealDamage(e->BreakDamage() * 1.05f, p, away, kKnockback, true);
+        }
+        Corvane::DestructibleObjectRoot::UnFreezeAll();
     }
     int Awake() const {
         int n = 0;
@@ -110,47 +154,33 @@ struct CastleScene {
     }
 };
 
-/// The same bricks as `scene`'s castle, each a dynamic box in a plain Bullet world kept awake.
-struct PlainBullet {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btDefaultMotionState>> states;
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-
-    explicit PlainBullet(const CastleScene& scene) {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        Add(glm::vec3(0, -0.5f, 0), glm::quat(1, 0, 0, 0), glm::vec3(150, 0.5f, 150), 0.0f);
-        for (auto* e : scene.root->elements) {
-            std::vector<Engine::BoxCollider*> colliders;
-            e->GetGameObject().GetComponents(colliders);
-            for (Engine::BoxCollider* c : colliders) Add(c->GetWorldCenter(), c->GetWorldRotation(), c->GetWorldHalfExtents(), 1.0f);
-        }
+/// Worst and median of a run of frames.
+struct FrameRun {
+    std::vector<double> frames;
+    double Worst() const { return frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()); }
+    double Median() const {
+        if (frames.empty()) return 0.0;
+        std::vector<double> sorted = frames;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
     }
-    void Add(glm::vec3 p, glm::quat q, glm::vec3 half, float mass) {
-        shapes.push_back(std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z)));
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) shapes.back()->calculateLocalInertia(mass, inertia);
-        states.push_back(std::make_unique<btDefaultMotionState>(
-            btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z))));
-        bodies.push_back(std::make_unique<btRigidBody>(
-            btRigidBody::btRigidBodyConstructionInfo(mass, states.back().get(), shapes.back().get(), inertia)));
-        if (mass > 0) bodies.back()->setActivationState(DISABLE_DEACTIVATION);
-        world.addRigidBody(bodies.back().get());
-    }
-    ~PlainBullet() {
-        for (auto& b : bodies) world.removeRigidBody(b.get());
-    }
-    void Step() { world.stepSimulation(kStep, 0, kStep); }
 };
 
-double MillisPerCall(const std::function<void()>& f, int reps) {
+/// Mean milliseconds of one step of plain Bullet with 1200 dynamic bricks kept awake.
+double PlainBullet1200Step() {
+    Bench::AwakeScope awake;
+    Bench::PlainCastle plain(1200);
+    for (int i = 0; i < 5; ++i) plain.Step();  // let contacts form
     const auto t0 = Clock::now();
-    for (int i = 0; i < reps; ++i) f();
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / reps;
+    constexpr int kSteps = 40;
+    for (int i = 0; i < kSteps; ++i) plain.Step();
+    return MillisSince(t0) / kSteps;
+}
+
+/// Prints a frame time and its ratio to the plain-Bullet yardstick.
+void FrameFigure(const std::string& name, double ms, double yardstick) {
+    Bench::Figure(name.c_str(), ms, "ms");
+    Bench::Figure((name + "_vs_plain_bullet_1200").c_str(), ms / yardstick, "ratio");
 }
 
 std::unique_ptr<CastleScene> g_rest;
@@ -161,38 +191,15 @@ void BM_FrozenCastleFrame(benchmark::State& state) {
 BENCHMARK(BM_FrozenCastleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainBulletDynamicStep(benchmark::State& state) {
-    PlainBullet plain(*g_rest);
+    Bench::AwakeScope awake;
+    Bench::PlainCastle plain(1200);
     for (auto _ : state) plain.Step();
 }
-BENCHMARK(BM_PlainBulletDynamicStep)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PlainBulletDynamicStep)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Engine::RegisterRenderTypes();
-    std::string pattern = (std::filesystem::temp_directory_path() / "bb-bench-XXXXXX").string();
-    const std::filesystem::path data = ::mkdtemp(pattern.data());
-    Engine::Paths::SetDataDir(data);
-
-    g_rest = std::make_unique<CastleScene>("castles/bench_6000");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-
-    // Headline 1: one game frame with the castle at rest against one step of the same bricks, all dynamic.
-    const double frozen = MillisPerCall([] { g_rest->Frame(); }, 500);
-    double dynamic = 0.0;
-    {
-        PlainBullet plain(*g_rest);
-        for (int i = 0; i < 5; ++i) plain.Step();  // let contacts form
-        dynamic = MillisPerCall([&] { plain.Step(); }, 30);
-    }
-    std::printf("figure: frozen_castle_6000_frame %.4f ms\n", frozen);
-    std::printf("figure: plain_bullet_6000_dynamic_step %.3f ms\n", dynamic);
-    std::printf("figure: frozen_vs_dynamic_frame %.5f ratio\n", frozen / dynamic);
-    g_rest.reset();
-
-    // Headline 2: a blast against the middle tower's front wall, high enough to wake about 500 pieces (the
-    // chain climbs the tower and the walls above the blast); the collapse is followed for five seconds.
+/// A blast against the middle tower's front wall of the 6000-piece castle, placed as high as still wakes
+/// about 600 pieces (the chain climbs the tower and the walls above the blast), followed for five seconds.
+void ShotFigures(const Setup& setup, double yardstick) {
     auto blastAt = [](CastleScene& scene, float height) {
         glm::vec3 front(0.0f, 0.0f, 1e9f);  // the middle tower's front face
         for (auto* e : scene.root->elements) {
@@ -204,25 +211,81 @@ int main(int argc, char** argv) {
     };
     float height = 9.0f;
     for (; height > 1.0f; height -= 0.5f) {
-        CastleScene probe("castles/bench_6000");
-        if (blastAt(probe, height) >= 450) break;
+        CastleScene probe("castles/bench_6000", setup);
+        if (blastAt(probe, height) >= 550) break;
     }
-    CastleScene shot("castles/bench_6000");
+    CastleScene shot("castles/bench_6000", setup);
     const int woken = blastAt(shot, height);
-    std::printf("figure: shot_blast_height %.1f m\n", height);
-    std::vector<double> frames;
-    shot.steps.clear();
+    FrameRun run;
     for (int i = 0; i < 250; ++i) {
         const auto t0 = Clock::now();
         shot.Frame();
-        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        run.frames.push_back(MillisSince(t0));
     }
-    std::printf("figure: shot_woken_pieces %d pieces\n", woken);
-    std::printf("figure: shot_woken_after_collapse %d pieces\n", shot.Awake());
-    std::printf("figure: shot_worst_physics_step %.3f ms\n", *std::max_element(shot.steps.begin(), shot.steps.end()));
-    std::printf("figure: shot_worst_frame %.3f ms\n", *std::max_element(frames.begin(), frames.end()));
-    std::sort(frames.begin(), frames.end());
-    std::printf("figure: shot_median_frame %.3f ms\n", frames[frames.size() / 2]);
+    const std::string s = "_" + setup.name;
+    Bench::Figure(("shot_6000_blast_height" + s).c_str(), height, "m");
+    Bench::Figure(("shot_6000_woken_pieces" + s).c_str(), woken, "pieces");
+    Bench::Figure(("shot_6000_awake_after_5s" + s).c_str(), shot.Awake(), "pieces");
+    Bench::Figure(("shot_6000_worst_physics_step" + s).c_str(), *std::max_element(shot.steps.begin(), shot.steps.end()), "ms");
+    FrameFigure("shot_6000_worst_frame" + s, run.Worst(), yardstick);
+    FrameFigure("shot_6000_median_frame" + s, run.Median(), yardstick);
+}
+
+/// The whole castle breaks in one frame and collapses; followed for `seconds`. Memory is the peak resident
+/// size during the collapse against the resident size with the castle loaded and at rest.
+void CollapseFigures(const char* castle, const char* label, const Setup& setup, double yardstick, float seconds) {
+    CastleScene scene(castle, setup);
+    const double rest = Bench::ResidentMegabytes();
+    double peak = rest;
+    FrameRun run;
+    scene.BreakEverything();
+    const int frames = static_cast<int>(seconds / scene.world.GetTime().fixedDeltaTime);
+    const auto start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        const auto t0 = Clock::now();
+        scene.Frame();
+        run.frames.push_back(MillisSince(t0));
+        peak = std::max(peak, Bench::ResidentMegabytes());
+    }
+    const std::string name = std::string("collapse_") + label;
+    const std::string s = "_" + setup.name;
+    Bench::Figure((name + "_total" + s).c_str(), MillisSince(start) / 1000.0, "s");
+    FrameFigure(name + "_worst_frame" + s, run.Worst(), yardstick);
+    FrameFigure(name + "_median_frame" + s, run.Median(), yardstick);
+    Bench::Figure((name + "_memory_vs_rest" + s).c_str(), rest > 0.0 ? peak / rest : 0.0, "ratio");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Engine::RegisterRenderTypes();
+    std::string pattern = (std::filesystem::temp_directory_path() / "bb-bench-XXXXXX").string();
+    const std::filesystem::path data = ::mkdtemp(pattern.data());
+    Engine::Paths::SetDataDir(data);
+    const Setup setups[] = {ShippedSetup(), DefaultsSetup()};
+
+    g_rest = std::make_unique<CastleScene>("castles/bench_6000", setups[0]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    const double yardstick = PlainBullet1200Step();
+    Bench::Figure("plain_bullet_1200_dynamic_step", yardstick, "ms");
+    for (const Setup& setup : setups) {
+        CastleScene rest("castles/bench_6000", setup);
+        const double frozen = Bench::MicrosPerCall([&] { rest.Frame(); }, 500) / 1000.0;
+        FrameFigure("frozen_castle_6000_frame_" + setup.name, frozen, yardstick);
+    }
+    g_rest.reset();
+    std::fflush(stdout);
+
+    for (const Setup& setup : setups) ShotFigures(setup, yardstick);
+    for (const Setup& setup : setups) {
+        CollapseFigures("castles/keep", "keep_943", setup, yardstick, 5.0f);
+        CollapseFigures("castles/boss_palace", "boss_palace_1518", setup, yardstick, 5.0f);
+    }
+    // The largest last: it shows whether a collapse of 6000 pieces completes at all.
+    for (const Setup& setup : setups) CollapseFigures("castles/bench_6000", "6000", setup, yardstick, 5.0f);
 
     benchmark::Shutdown();
     std::error_code ec;

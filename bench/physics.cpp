@@ -10,6 +10,7 @@
 #include <vector>
 #include <btBulletDynamicsCommon.h>
 
+#include "BrickCastle.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,30 +21,11 @@ using namespace Engine;
 namespace {
 
 constexpr float kDt = 0.02f;  // 50 steps per second
-const glm::vec3 kBrick(1.0f, 0.5f, 0.5f);
-
-// Four walls of running-bond bricks around a courtyard: `length` bricks a course, `courses` high.
-std::vector<glm::vec3> CastleBricks(int length, int courses) {
-    std::vector<glm::vec3> out;
-    const float side = static_cast<float>(length) * kBrick.x;
-    for (int wall = 0; wall < 4; ++wall)
-        for (int c = 0; c < courses; ++c)
-            for (int i = 0; i < length; ++i) {
-                const float along = (static_cast<float>(i) + (c % 2 ? 0.75f : 0.25f)) * kBrick.x - side * 0.5f;
-                const float y = (static_cast<float>(c) + 0.5f) * kBrick.y;
-                const float out_ = side * 0.5f + 1.0f;
-                switch (wall) {
-                    case 0: out.push_back({along, y, -out_}); break;
-                    case 1: out.push_back({along, y, out_}); break;
-                    case 2: out.push_back({-out_, y, along}); break;
-                    default: out.push_back({out_, y, along}); break;
-                }
-            }
-    return out;
-}
-
-int Courses(int bricks, int length) { return bricks / (4 * length); }
-int Length(int bricks) { return bricks >= 6000 ? 30 : 15; }
+using Bench::AlongZ;
+using Bench::AwakeScope;
+using Bench::CastleBricks;
+using Bench::kBrick;
+using Bench::PlainCastle;
 
 // The same castle through our components.
 struct OurCastle {
@@ -54,12 +36,11 @@ struct OurCastle {
         GameObject& ground = world.CreateGameObject("ground");
         ground.GetTransform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<BoxCollider>().SetSize({200, 1, 200});
-        const int length = Length(bricks);
-        for (const glm::vec3& p : CastleBricks(length, Courses(bricks, length))) {
+        const int length = Bench::CastleLength(bricks);
+        for (const glm::vec3& p : CastleBricks(length, Bench::CastleCourses(bricks, length))) {
             GameObject& go = world.CreateGameObject("brick");
-            const bool alongZ = std::abs(p.x) > std::abs(p.z) && std::abs(std::abs(p.x) - (length * 0.5f + 1.0f)) < 1e-3f;
             go.GetTransform().SetPosition(p);
-            go.GetTransform().SetLocalEulerAngles({0, alongZ ? 90.0f : 0.0f, 0});
+            go.GetTransform().SetLocalEulerAngles({0, AlongZ(p, length) ? 90.0f : 0.0f, 0});
             auto& box = go.AddComponent<BoxCollider>();
             box.SetSize(kBrick);
             box.SetMaterial({0.5f, 0.5f, 0.0f});  // Bullet's default friction, as in the plain world
@@ -71,47 +52,6 @@ struct OurCastle {
         physics.SyncTransforms();
     }
     void Step() { physics.FixedStep(world, kDt); }
-};
-
-// The same castle in plain Bullet, every brick dynamic.
-struct PlainCastle {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    btBoxShape groundShape{btVector3(100, 0.5f, 100)};
-    btBoxShape brickShape{btVector3(kBrick.x, kBrick.y, kBrick.z) * 0.5f};
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-    explicit PlainCastle(int bricks) {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        world.getSolverInfo().m_numIterations = 7;  // same as our default 6 + 1
-        bodies.push_back(std::make_unique<btRigidBody>(0.0f, nullptr, &groundShape));
-        bodies.back()->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-        world.addRigidBody(bodies.back().get());
-        btVector3 inertia;
-        brickShape.calculateLocalInertia(1.0f, inertia);
-        const int length = Length(bricks);
-        for (const glm::vec3& p : CastleBricks(length, Courses(bricks, length))) {
-            const bool alongZ = std::abs(p.x) > std::abs(p.z) && std::abs(std::abs(p.x) - (length * 0.5f + 1.0f)) < 1e-3f;
-            btTransform t(btQuaternion(btVector3(0, 1, 0), alongZ ? SIMD_HALF_PI : 0.0f), btVector3(p.x, p.y, p.z));
-            bodies.push_back(std::make_unique<btRigidBody>(1.0f, nullptr, &brickShape, inertia));
-            bodies.back()->setWorldTransform(t);
-            bodies.back()->setSleepingThresholds(0.1f, 0.1f);
-            world.addRigidBody(bodies.back().get());
-        }
-    }
-    ~PlainCastle() {
-        for (auto& b : bodies) world.removeRigidBody(b.get());
-    }
-    void Step() { world.stepSimulation(kDt, 0, kDt); }
-};
-
-// Keeps an all-dynamic castle awake for the whole measurement (a castle that is not frozen never rests
-// for long in play: every hit wakes it); both worlds get the same treatment.
-struct AwakeScope {
-    AwakeScope() { gDisableDeactivation = true; }
-    ~AwakeScope() { gDisableDeactivation = false; }
 };
 
 void BM_FrozenCastleOurs(benchmark::State& state) {
