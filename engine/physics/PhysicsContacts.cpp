@@ -229,16 +229,19 @@ void PhysicsWorld::Deliver(const Event& e, const Party& self, const Party& other
     if (!self.collider || !self.object || !self.object->ActiveInHierarchy()) return;
     // Recipients: the collider's object and, when different, its body's object; snapshot them first
     // (ids too: a callback may destroy any of them).
-    struct Recipient {
-        Component* component;
-        int id;
-    };
-    std::vector<Recipient> recipients;
-    recipients.reserve(8);
-    for (const auto& comp : self.object->GetComponents()) recipients.push_back({comp.get(), comp->GetInstanceID()});
+    // The snapshot lives on a stack shared by nested deliveries (a callback may end other contacts): this
+    // delivery owns the entries from `snapshotBegin` on and drops them when it returns.
+    const size_t snapshotBegin = _recipients.size();
+    for (const auto& comp : self.object->GetComponents()) _recipients.push_back({comp.get(), comp->GetInstanceID()});
     if (self.body && &self.body->GetGameObject() != self.object)
         for (const auto& comp : self.body->GetGameObject().GetComponents())
-            recipients.push_back({comp.get(), comp->GetInstanceID()});
+            _recipients.push_back({comp.get(), comp->GetInstanceID()});
+    const size_t snapshotEnd = _recipients.size();
+    struct Truncate {
+        std::vector<Recipient>& stack;
+        size_t size;
+        ~Truncate() { stack.resize(size); }
+    } truncate{_recipients, snapshotBegin};
 
     Collision collision;
     std::vector<ContactPoint> flipped;
@@ -267,7 +270,8 @@ void PhysicsWorld::Deliver(const Event& e, const Party& self, const Party& other
         }
     }
     Collider* otherCollider = selfIsA ? e.b : e.a;
-    for (const Recipient& rec : recipients) {
+    for (size_t i = snapshotBegin; i < snapshotEnd; ++i) {
+        const Recipient rec = _recipients[i];
         if (Object::FindById(rec.id) != rec.component || !rec.component->IsAlive() || !rec.component->IsActiveAndEnabled())
             continue;
         if (!self.object->ActiveInHierarchy()) return;

@@ -26,6 +26,7 @@ class btCollisionShape;
 namespace Engine {
 
 class Collider;
+class Component;
 class Joint;
 class Rigidbody;
 class World;
@@ -151,6 +152,10 @@ private:
         int contactFirst = 0, contactCount = 0;  ///< range in _eventContacts, as seen by A
         glm::vec3 velocityA{0.0f}, velocityB{0.0f};
     };
+    struct Recipient {
+        Component* component = nullptr;
+        int id = 0;  ///< checked before each call: an earlier callback may have destroyed it
+    };
     struct Party {
         Collider* collider = nullptr;
         int colliderId = 0;
@@ -232,6 +237,7 @@ private:
     std::unordered_map<uint64_t, Pair> _pairs;  ///< colliders touching as of the last step
     std::vector<Event> _events;
     std::vector<ContactPoint> _eventContacts;
+    std::vector<Recipient> _recipients;  ///< snapshots of the deliveries in progress (they nest)
     uint64_t _deliveringKey = 0;   ///< begin being delivered: an end for it waits until both sides have it
     bool _deferredEnd = false;
     Event _deferred;
