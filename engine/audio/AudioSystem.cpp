@@ -1,7 +1,9 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -12,7 +14,7 @@ namespace {
 constexpr int kPumpChunk = 1024;
 }
 
-AudioSystem::AudioSystem(const AudioSystemSettings& settings) {
+AudioSystem::AudioSystem(const AudioSystemSettings& settings) : _paceToDevice(settings.paceToDevice) {
     int rate = settings.headlessSampleRate;
     if (settings.openDevice && _device.Open(settings.device)) rate = _device.SampleRate();
     _mixer = std::make_unique<Mixer>(rate, settings.limits);
@@ -55,6 +57,16 @@ void AudioSystem::EndOfFrame(World& world) {
         _device.Close();  // joins the audio thread, so rendering can move to this thread
     }
     if (!_device.IsOpen()) Pump(world.GetTime().unscaledDeltaTime);
+    if (_paceToDevice && _device.IsRunning()) WaitForDevice(world.GetTime().unscaledTime);
+}
+
+void AudioSystem::WaitForDevice(double unscaledTime) {
+    if (_paceOrigin < 0.0) _paceOrigin = unscaledTime - ClockSeconds();
+    // Stay at most one device buffer ahead of what has been played; a stalled device stops the wait after 1 s.
+    const double target = unscaledTime - _paceOrigin - static_cast<double>(_device.BufferFrames()) / _device.SampleRate();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (ClockSeconds() < target && _device.IsRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void AudioSystem::Register(AudioSource& source) {

@@ -18,6 +18,10 @@ struct AudioSystemSettings {
     AudioDeviceSettings device;      ///< what to ask the device for
     int headlessSampleRate = 48000;  ///< mixer rate when there is no device
     MixerLimits limits;              ///< voice, source and command capacities
+    /// With a device, every frame waits until the device has played up to the world's unscaled time, so a
+    /// run that steps frames faster than real time (headless, recording through SDL's disk driver) is heard
+    /// in step with its game time.
+    bool paceToDevice = false;
 };
 
 /// Engine system owning the audio device and the mixer. With no device (headless, or none available, or
@@ -64,12 +68,16 @@ public:
     void Unregister(AudioSource& source);
 
 private:
+    void WaitForDevice(double unscaledTime);
+
     AudioDevice _device;
     std::unique_ptr<Mixer> _mixer;
     std::vector<AudioSource*> _sources;
     std::vector<float> _scratch;
     double _pendingFrames = 0.0;
     bool _paused = false;
+    bool _paceToDevice = false;
+    double _paceOrigin = -1.0;  // unscaled time minus audio clock at the first paced frame
 };
 
 }  // namespace Engine

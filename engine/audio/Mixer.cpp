@@ -111,6 +111,7 @@ Mixer::Mixer(int sampleRate, MixerLimits limits)
       _sources(_limits.sources),
       _voices(std::make_unique<Voice[]>(_limits.voices)) {
     for (int i = 0; i < _limits.sources; ++i) _sourceVoices[i].store(0, std::memory_order_relaxed);
+    _limiterRelease = 1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * static_cast<float>(_sampleRate)));
 }
 
 Mixer::~Mixer() = default;
@@ -462,8 +463,13 @@ void Mixer::Render(float* out, int frames) {
     const float dg = (g1 - g0) / static_cast<float>(ramp);
     for (int k = 0; k < frames; ++k) {
         const float g = k < ramp ? g0 + dg * static_cast<float>(k + 1) : g1;
-        out[2 * k] = std::clamp(out[2 * k] * g, -1.0f, 1.0f);
-        out[2 * k + 1] = std::clamp(out[2 * k + 1] * g, -1.0f, 1.0f);
+        const float left = out[2 * k] * g, right = out[2 * k + 1] * g;
+        // Peak limiter: the gain drops at once to keep the sum under the ceiling, then recovers smoothly.
+        const float peak = std::max(std::fabs(left), std::fabs(right));
+        if (peak * _limiterGain > kLimiterCeiling) _limiterGain = kLimiterCeiling / peak;
+        out[2 * k] = std::clamp(left * _limiterGain, -1.0f, 1.0f);
+        out[2 * k + 1] = std::clamp(right * _limiterGain, -1.0f, 1.0f);
+        _limiterGain += (1.0f - _limiterGain) * _limiterRelease;
     }
     _masterGain = g1;
 

@@ -37,6 +37,10 @@ public:
     static constexpr int kRampFrames = 128;
     /// Highest source pitch; lower bound is 0 (frozen).
     static constexpr float kMaxPitch = 8.0f;
+    /// Highest output sample the peak limiter lets through (about -1 dBFS), so summed voices never clip.
+    static constexpr float kLimiterCeiling = 0.89f;
+    /// Seconds the limiter takes to recover most (1 - 1/e) of a gain reduction.
+    static constexpr float kLimiterReleaseSeconds = 0.15f;
 
     /// Builds a mixer that renders at `sampleRate` frames per second.
     explicit Mixer(int sampleRate, MixerLimits limits = {});
@@ -211,6 +215,8 @@ private:
     float _listener = 1.0f;
     float _masterGain = 1.0f;
     float _masterTarget = 1.0f;
+    float _limiterGain = 1.0f;
+    float _limiterRelease = 0.0f;  // share of the gap to 1 the limiter recovers per frame
 };
 
 }  // namespace Engine

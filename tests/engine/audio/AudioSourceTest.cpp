@@ -39,26 +39,26 @@ struct AudioWorld : ::testing::Test {
 
 TEST_F(AudioWorld, FieldsSetBeforePlayApplyFromTheFirstSample) {
     AudioSource& s = MakeSource();
-    s.clip = Constant(1.0f, 48000);
+    s.clip = Constant(0.8f, 48000);  // below the mixer's limiter ceiling
     s.volume = 0.25f;
     s.pitch = 2.0f;
     s.Play();
     EXPECT_TRUE(s.IsPlaying());
     const std::vector<float> out = Block();
-    EXPECT_FLOAT_EQ(out[0], 0.25f);
-    EXPECT_FLOAT_EQ(out[511], 0.25f);
+    EXPECT_FLOAT_EQ(out[0], 0.2f);
+    EXPECT_FLOAT_EQ(out[511], 0.2f);
 }
 
 TEST_F(AudioWorld, FieldChangesReachTheMixerAtTheEndOfTheFrame) {
     AudioSource& s = MakeSource();
-    s.clip = Constant(1.0f, 48000);
+    s.clip = Constant(0.8f, 48000);
     s.Play();
     Block();
     s.volume = 0.5f;
     s.mute = false;
-    EXPECT_FLOAT_EQ(Block().back(), 1.0f);  // not sent yet
+    EXPECT_FLOAT_EQ(Block().back(), 0.8f);  // not sent yet
     world.Tick(0.0f);
-    EXPECT_FLOAT_EQ(Block().back(), 0.5f);
+    EXPECT_FLOAT_EQ(Block().back(), 0.4f);
     s.mute = true;
     world.Tick(0.0f);
     EXPECT_EQ(AudioTest::Peak(Block(), Mixer::kRampFrames), 0.0f);
@@ -115,14 +115,14 @@ TEST_F(AudioWorld, DestroyedSourcesGiveTheirMixerSlotBack) {
 
 TEST_F(AudioWorld, ListenerVolumeIsTheCurrentWorlds) {
     AudioSource& s = MakeSource();
-    s.clip = Constant(1.0f, 48000);
+    s.clip = Constant(0.8f, 48000);
     s.Play();
     AudioListener::SetVolume(0.5f);
     EXPECT_FLOAT_EQ(AudioListener::Volume(), 0.5f);
-    EXPECT_FLOAT_EQ(Block().back(), 0.5f);
+    EXPECT_FLOAT_EQ(Block().back(), 0.4f);
     s.ignoreListenerVolume = true;
     world.Tick(0.0f);
-    EXPECT_FLOAT_EQ(Block().back(), 1.0f);
+    EXPECT_FLOAT_EQ(Block().back(), 0.8f);
 }
 
 TEST(AudioSourceWithoutAudio, IsInertInAWorldWithoutAnAudioSystem) {

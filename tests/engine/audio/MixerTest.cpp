@@ -343,3 +343,25 @@ TEST(Mixer, ClockCountsRenderedFrames) {
     EXPECT_EQ(mixer.ClockSamples(), 44100);
     EXPECT_DOUBLE_EQ(mixer.ClockSeconds(), 1.0);
 }
+
+namespace {
+
+TEST(Mixer, ThePeakLimiterKeepsSummedVoicesUnderTheCeilingAndRecovers) {
+    Mixer mixer(kRate);
+    const AudioSourceId a = mixer.CreateSource(), b = mixer.CreateSource(), quiet = mixer.CreateSource();
+    mixer.PlayOneShot(a, Sine(375.0, kRate / 10, kRate, 0.8f));  // two 0.8 voices in phase: 1.6 peaks
+    mixer.PlayOneShot(b, Sine(375.0, kRate / 10, kRate, 0.8f));
+    mixer.SetLoop(quiet, true);
+    mixer.Play(quiet, Sine(375.0, 1280, kRate, 0.3f));
+    const std::vector<float> out = RenderLeft(mixer, kRate);
+    float loudest = 0.0f;
+    for (size_t i = 0; i < static_cast<size_t>(kRate / 10); ++i) loudest = std::max(loudest, std::fabs(out[i]));
+    EXPECT_LE(loudest, Mixer::kLimiterCeiling + 1e-6f);
+    EXPECT_GT(loudest, 0.8f);  // limited, not squashed
+    // A second after the loud burst the quiet loop plays at its own level again.
+    float tail = 0.0f;
+    for (size_t i = out.size() - 1280; i < out.size(); ++i) tail = std::max(tail, std::fabs(out[i]));
+    EXPECT_NEAR(tail, 0.3f, 0.01f);
+}
+
+}  // namespace
