@@ -1,5 +1,6 @@
 #include "engine/haptics/Haptics.h"
 
+#include "engine/core/World.h"
 #include "engine/haptics/SdlHapticsBackend.h"
 
 namespace Engine {
@@ -37,6 +38,11 @@ Haptics::~Haptics() = default;
 std::unique_ptr<Haptics> Haptics::ForPlatform(bool headless) {
     if (headless) return std::make_unique<Haptics>();
     return std::make_unique<Haptics>(std::make_unique<SdlHapticsBackend>());
+}
+
+Haptics& Haptics::Of(World& world) {
+    if (Haptics* existing = world.GetSystem<Haptics>()) return *existing;
+    return world.AddSystem<Haptics>();
 }
 
 bool Haptics::IsSupported() const {

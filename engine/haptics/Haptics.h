@@ -7,7 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/System.h"
+
 namespace Engine {
+
+class World;
 
 /// Kinds of haptic feedback (32-bit values, stable).
 enum class HapticType : int32_t {
@@ -62,20 +66,22 @@ public:
     virtual std::string Name() const = 0;
 };
 
-/// The haptics service. Without a backend (headless runs) it is unsupported and plays nothing; every request
-/// is still recorded. Main thread only.
-class Haptics {
+/// The haptics service, one per world (a system without per-frame work). Without a backend (headless runs) it
+/// is unsupported and plays nothing; every request is still recorded. Main thread only.
+class Haptics : public System {
 public:
     /// An unsupported device.
     Haptics();
     /// Plays through `backend` (nullptr: unsupported).
     explicit Haptics(std::unique_ptr<HapticsBackend> backend);
-    ~Haptics();
+    ~Haptics() override;
     Haptics(const Haptics&) = delete;
     Haptics& operator=(const Haptics&) = delete;
 
     /// The service for a run: SDL's rumble devices when `headless` is false, none otherwise.
     static std::unique_ptr<Haptics> ForPlatform(bool headless);
+    /// The world's service; a world without one gets an unsupported one (tests add their own first).
+    static Haptics& Of(World& world);
 
     /// True when the device can play haptics.
     bool IsSupported() const;

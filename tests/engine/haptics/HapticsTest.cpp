@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHapticsBackend.h"
 #include "engine/haptics/SdlHapticsBackend.h"
@@ -124,3 +125,21 @@ TEST(Haptics, SdlRumblesAGameControllerAndIsUnsupportedWithoutOne) {
     SDL_JoystickDetachVirtual(index);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
+
+namespace {
+
+TEST(Haptics, EachWorldHasOneServiceAndAWorldWithoutOneGetsAnUnsupportedOne) {
+    World plain;
+    Haptics& made = Haptics::Of(plain);
+    EXPECT_FALSE(made.IsSupported());
+    EXPECT_EQ(&Haptics::Of(plain), &made);
+
+    World withDevice;
+    auto device = std::make_unique<Haptics>(std::make_unique<RecordingHapticsBackend>(true));
+    Haptics* added = device.get();
+    withDevice.AddSystem(std::move(device), typeid(Haptics));
+    EXPECT_EQ(&Haptics::Of(withDevice), added);
+    EXPECT_TRUE(Haptics::Of(withDevice).MediumImpact());
+}
+
+}  // namespace
