@@ -66,3 +66,40 @@ std::string Encode(std::u32string_view text) {
 }
 
 }  // namespace Engine::Utf8
+
+namespace Engine::Utf8 {
+
+char32_t ToUpper(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c < 0xE0) return c == 0xB5 ? 0x39C : c;  // micro sign: Greek capital mu
+    if (c <= 0xFE) return c == 0xF7 ? c : c - 0x20;  // Latin-1 letters, not the division sign
+    if (c == 0xFF) return 0x178;
+    if (c <= 0x17F) {
+        // Latin Extended-A pairs capital/small on even/odd code points, shifted by one in two runs.
+        if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
+        if (c == 0x131) return U'I';
+        if (c == 0x138 || c == 0x149 || c == 0x17F) return c;
+        return (c & 1) ? c - 1 : c;
+    }
+    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 0x20;  // Greek small letters
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;                 // Cyrillic а..я
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;                 // Cyrillic ѐ..џ
+    if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x4FF))
+        return (c & 1) ? c - 1 : c;
+    if (c >= 0x4C1 && c <= 0x4CE) return (c & 1) ? c : c - 1;
+    return c;
+}
+
+std::string ToUpper(std::string_view text, bool keepMarkup) {
+    std::string out;
+    out.reserve(text.size());
+    bool inTag = false;
+    for (char32_t c : Decode(text)) {
+        if (keepMarkup && c == U'<') inTag = true;
+        Append(out, inTag ? c : ToUpper(c));
+        if (keepMarkup && c == U'>') inTag = false;
+    }
+    return out;
+}
+
+}  // namespace Engine::Utf8

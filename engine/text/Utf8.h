@@ -16,5 +16,11 @@ std::string Encode(std::u32string_view text);
 size_t SequenceLength(std::string_view text, size_t index);
 /// Byte offset of the code point before `index` (0 at the start).
 size_t PreviousBoundary(std::string_view text, size_t index);
+/// Upper-case form of one code point for the Latin, Greek and Cyrillic letters interface texts use (others
+/// are returned unchanged; scripts without case, such as CJK and Hangul, stay as they are).
+char32_t ToUpper(char32_t codepoint);
+/// `text` upper-cased; with `keepMarkup`, anything between '<' and '>' (rich-text tags such as
+/// <sprite name=Coin>) is left as written.
+std::string ToUpper(std::string_view text, bool keepMarkup = true);
 
 }  // namespace Engine::Utf8
