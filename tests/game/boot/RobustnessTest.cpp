@@ -165,6 +165,18 @@ TEST_F(Robustness, AHeadlessRunWhoseSavesFailedEndsWithStatusOneAndSaysSoLast) {
     EXPECT_EQ(last.rfind("bastion-blast: progress was not saved: ", 0), 0u) << run.stderrText;
 }
 
+TEST_F(Robustness, AWindowedRunWhoseSavesFailTellsThePlayerOnceAndPlaysOn) {
+    const fs::path data = Folder("unwritable-window");
+    fs::create_directories(data / "localData.dat.tmp");
+    // An offscreen window cannot show the notice box, so the notice goes to stderr: once, however many saves fail.
+    ProgramRun run({"--frames", "30", "--data-dir", data.string()}, {{"SDL_VIDEODRIVER", "offscreen"}});
+    EXPECT_EQ(run.Wait(120), 0) << run.stderrText;
+    const std::string notice = "bastion-blast: progress is not being saved: ";
+    const size_t first = run.stderrText.find(notice);
+    ASSERT_NE(first, std::string::npos) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find(notice, first + 1), std::string::npos) << run.stderrText;
+}
+
 TEST_F(Robustness, WithoutADisplayTheGameSaysSoAndStops) {
     ProgramRun run({"--data-dir", Folder("nodisplay").string()},
                    {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
