@@ -9,3 +9,9 @@ BB_REFLECT(BoostersConfig) {
     t.Field("m_BossCoinGain", &BoostersConfig::m_BossCoinGain);
     t.Field("spinMachineConfig", &BoostersConfig::spinMachineConfig);
 }
+
+std::string BoostersConfig::GetBoosterSpriteByType(ItemType type) const {
+    for (const auto& b : boosters)
+        if (b && b->type == type) return b->m_NewUISprite;
+    return {};
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "boosters/Item.h"
@@ -25,6 +26,8 @@ struct BoostersConfig {
             if (auto typed = std::dynamic_pointer_cast<T>(b)) return typed;
         return nullptr;
     }
+    /// m_NewUISprite of the first booster of slot `type` ("" when there is none).
+    std::string GetBoosterSpriteByType(ItemType type) const;
 };
 
 }  // namespace Corvane

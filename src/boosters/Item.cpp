@@ -1,5 +1,6 @@
 #include "boosters/Item.h"
 
+#include "engine/core/Random.h"
 #include "engine/data/Reflection.h"
 
 using namespace Corvane;
@@ -23,4 +24,9 @@ BB_REFLECT(LaserBoosterItem) {
 BB_REFLECT(MultishotBoosterItem) { t.Base<BoosterItem>().Field("cannonballs", &MultishotBoosterItem::cannonballs); }
 BB_REFLECT(RandomBoosterItem) {
     t.Base<BoosterItem>().Field("possibleRandomBooster", &RandomBoosterItem::possibleRandomBooster);
+}
+
+std::shared_ptr<BoosterItem> RandomBoosterItem::GetRandomBooster() const {
+    if (possibleRandomBooster.empty()) return nullptr;
+    return possibleRandomBooster[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(possibleRandomBooster.size())))];
 }

@@ -57,6 +57,9 @@ struct MultishotBoosterItem : BoosterItem {
 /// An offer that turns into one of several boosters.
 struct RandomBoosterItem : BoosterItem {
     std::vector<std::shared_ptr<BoosterItem>> possibleRandomBooster;
+
+    /// One entry of possibleRandomBooster, drawn uniformly from the engine's random source (null when empty).
+    std::shared_ptr<BoosterItem> GetRandomBooster() const;
 };
 
 }  // namespace Corvane

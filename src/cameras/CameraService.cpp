@@ -12,6 +12,7 @@
 #include "shooting/CannonController.h"
 #include "shooting/FrenzyManager.h"
 #include "shooting/IPerfectTarget.h"
+#include "shooting/LaserBehaviour.h"
 #include "shooting/Trajectory.h"
 
 namespace Corvane {
@@ -36,6 +37,8 @@ void CameraService::Inject() {
     _subscriptions += _cannonController->OnProjectileShoot.Subscribe(
         [this](CannonBall*, const Trajectory& trajectory) { OnProjectileShoot(trajectory); });
     _subscriptions += CannonBall::OnTargetReached.Subscribe([this](CannonBall* ball) { OnTargetReached(ball); });
+    _subscriptions += LaserBehaviour::OnLaseringStarted.Subscribe([this](LaserBehaviour*) { OnLaserStarted(); });
+    _subscriptions += LaserBehaviour::OnLaseringEnded.Subscribe([this](LaserBehaviour*) { OnLaserEnded(); });
     _subscriptions += _levelManager->OnLevelLoaded.Subscribe(
         [this](int) { SetCameraState(GameCameraState::Overview, true); });
     PreviousCameraState = GameCameraState::None;

@@ -8,6 +8,7 @@
 #include "boosters/BoostersManager.h"
 #include "boosters/IncrementalConfig.h"
 #include "boosters/PerksManager.h"
+#include "common/pools/ObjectPoolService.h"
 #include "destruction/DestructibleObjectRoot.h"
 #include "shooting/IPerfectTarget.h"
 #include "destruction/IDestructible.h"
@@ -30,6 +31,7 @@
 #include "shooting/CannonBall.h"
 #include "shooting/CannonController.h"
 #include "shooting/FrenzyManager.h"
+#include "shooting/LaserBehaviour.h"
 #include "shooting/TrajectoryManager.h"
 
 BB_REFLECT(Corvane::Cannon) {
@@ -57,6 +59,7 @@ void Cannon::InjectFields(Engine::Injector& in) {
     in.Get(_perksManager);
     in.Optional(_boostersManager);
     in.Optional(_frenzyManager);
+    in.Get(_objectPoolService);
 }
 
 void Cannon::Inject() {
@@ -240,8 +243,19 @@ void Cannon::Shooted() {
 }
 
 void Cannon::Shoot(const glm::vec3& startVelocity, const Trajectory& trajectory) {
+    if (auto laser = _boostersManager ? std::dynamic_pointer_cast<LaserBoosterItem>(_boostersManager->activeBooster())
+                                      : nullptr) {
+        ShootLaser(*laser);
+        return;
+    }
     PlayEffect(trajectory.IsPerfect() ? perfectFx : shotFx);
     InitCanonball(startVelocity, trajectory);
+}
+
+void Cannon::ShootLaser(const LaserBoosterItem& laser) {
+    if (!laser.laserCannonBall) return;
+    Engine::GameObject* object = _objectPoolService->Create(*laser.laserCannonBall, _laserRay.origin, glm::quat(1, 0, 0, 0));
+    if (auto* beam = object ? object->GetComponent<LaserBehaviour>() : nullptr) beam->Init(laser.dps, laser.radius, _laserRay);
 }
 
 void Cannon::InitCanonball(const glm::vec3& startVelocity, const Trajectory& trajectory) {

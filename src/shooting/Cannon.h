@@ -26,6 +26,7 @@ namespace Corvane {
 class BoostersManager;
 class CannonController;
 class FrenzyManager;
+struct LaserBoosterItem;
 struct GameConfig;
 class PerksManager;
 struct PowerPerkConfig;
@@ -33,6 +34,9 @@ struct RadiusPerkConfig;
 class LevelManager;
 class OmbrixABManager;
 class TrajectoryManager;
+namespace Common {
+class ObjectPoolService;
+}
 
 /// Component on a cannon model. The model named kTweenCannonName is animated by tweens; every other model
 /// has an animator whose "Shoot" and "Perfect" clips call Shooted at their firing frame.
@@ -81,6 +85,8 @@ public:
     void PerfectHit(const glm::vec3& startVelocity, const Trajectory& trajectory);
     /// Launch: muzzle effect and the cannonball.
     void Shoot(const glm::vec3& startVelocity, const Trajectory& trajectory);
+    /// Launch of the laser booster: its beam along the laser ray instead of a cannonball.
+    void ShootLaser(const LaserBoosterItem& laser);
     /// Computes the cannonball's strength and asks the controller to spawn it.
     void InitCanonball(const glm::vec3& startVelocity, const Trajectory& trajectory);
     /// Firing frame of the animations: the waiting volley, else the cached launch.
@@ -131,6 +137,7 @@ private:
     PerksManager* _perksManager = nullptr;
     BoostersManager* _boostersManager = nullptr;
     FrenzyManager* _frenzyManager = nullptr;
+    Common::ObjectPoolService* _objectPoolService = nullptr;
     const GameConfig* _gameConfig = nullptr;
     std::shared_ptr<RadiusPerkConfig> radiusPerkConfig;
     std::shared_ptr<PowerPerkConfig> powerPerkConfig;
