@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "common/localization/LocalizationManager.h"
 #include "progression/SaveManager.h"
 
 namespace Corvane {
@@ -31,6 +32,8 @@ const char* CommandLine::Usage() {
            "  --seed S         random seed, for repeatable runs\n"
            "  --frames N       stop after N frames\n"
            "  --config NAME    play the A/B configuration NAME this run (e.g. frenzy, incremental)\n"
+           "  --language CODE  show this run in a language (JA, KO, ZHS, ZHT, RU, PL, DE, FR, ES, PTBR, IT,\n"
+           "                   en_US, or a tag such as pt-BR); the stored choice is kept\n"
            "  --ads POLICY     ads answer at once: fill (always), nofill (never) or seeded (by --seed)\n"
            "  --fixed-clock    analytics time stamps count from 1970-01-01 on the run's own clock\n"
            "  --stats          print draw calls, triangles and visible renderers per frame\n";
@@ -112,6 +115,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.ads = *v;
+        } else if (a == "--language") {
+            const std::string* v = value("a language code");
+            if (!v) return std::nullopt;
+            if (!Common::LocalizationManager::ParseLanguage(*v)) {
+                error = "--language: '" + *v + "' is not a language of the game";
+                return std::nullopt;
+            }
+            cl.language = *v;
         } else if (a == "--fixed-clock") {
             cl.fixedClock = true;
         } else if (a == "--screenshot") {

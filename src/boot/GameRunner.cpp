@@ -7,11 +7,13 @@
 #include "boot/CommandLine.h"
 #include "boot/ProjectContext.h"
 #include "boot/SessionManager.h"
+#include "common/localization/LocalizationManager.h"
 #include "common/storage/PersistentStorage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/QuitSignals.h"
@@ -67,6 +69,9 @@ bool GameRunner::Start() {
     Engine::AudioSystemSettings audio;
     audio.openDevice = options.mode == Engine::AppMode::Windowed;
     world.AddSystem<Engine::AudioSystem>(audio);
+    world.AddSystem(Engine::Haptics::ForPlatform(options.mode != Engine::AppMode::Windowed), typeid(Engine::Haptics));
+    Common::LocalizationManager::SetRunLanguage(cl.language.empty() ? std::nullopt
+                                                                    : Common::LocalizationManager::ParseLanguage(cl.language));
 
     try {
         _project = std::make_unique<ProjectContext>(world);

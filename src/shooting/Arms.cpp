@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/localization/LocalizeLabel.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/Reflection.h"
@@ -62,7 +63,11 @@ void Arms::Refresh() {
     const int level = std::max(0, m_Level);
     const int rankIndex = std::clamp(level / std::max(1, m_ArmDatas->m_ArmsStep), 0, ranks - 1);
     const ArmRank& rank = m_ArmDatas->m_ArmRanks[static_cast<size_t>(rankIndex)];
-    if (m_ArmText) m_ArmText->SetText(rank.m_ArmsTitle);
+    // The title is a text code; a localized label keeps it in the player's language.
+    if (auto* localized = m_ArmText ? m_ArmText->GetComponent<Common::LocalizeLabel>() : nullptr)
+        localized->SetLocalizedText(rank.m_ArmsTitle);
+    else if (m_ArmText)
+        m_ArmText->SetText(rank.m_ArmsTitle);
     if (m_ArmImage && !rank.m_ArmsSprite.empty()) {
         const int count = static_cast<int>(rank.m_ArmsSprite.size());
         const int picture = (level / std::max(1, m_ArmDatas->m_ArmEachStep)) % count;

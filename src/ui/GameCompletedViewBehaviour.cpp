@@ -1,6 +1,8 @@
 #include "ui/GameCompletedViewBehaviour.h"
 
+#include "common/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -18,6 +20,7 @@ namespace Corvane::UI {
 
 void GameCompletedViewBehaviour::InjectFields(Engine::Injector& in) {
     in.Get(_completedViews);
+    in.Optional(_localization);
     in.Get(_fadeManager);
     in.Get(_levelManager);
 }
@@ -32,7 +35,7 @@ void GameCompletedViewBehaviour::Open(std::function<void(bool)> callback, int le
     _unlockedLevel = level + 1;
     _continuing = false;
     if (levelText) {
-        std::string text = levelFormat;
+        std::string text = _localization ? Engine::Utf8::ToUpper(_localization->GetLocalizedText(levelFormat)) : levelFormat;
         if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(level));
         levelText->SetText(text);
     }

@@ -16,7 +16,10 @@ class Label;
 
 namespace Corvane {
 class LevelManager;
+namespace Common {
+class LocalizationManager;
 }
+}  // namespace Corvane
 
 namespace Corvane::UI {
 
@@ -28,8 +31,9 @@ class GameCompletedViewBehaviour : public Window, public Engine::Injectable, pub
 public:
     /// Authored: shows the level number.
     Engine::Label* levelText = nullptr;
-    /// Authored: "{0}" becomes the level number.
-    std::string levelFormat = "{0}";
+    /// Authored: text code of the level label ("{0}" becomes the level number); used as written when no
+    /// localization service is bound.
+    std::string levelFormat = "LOC_COMPLTED_LABEL";
     /// Authored: one label per star, shown when earned.
     std::vector<Engine::GameObject*> stars;
     /// Authored: the continue button.
@@ -49,6 +53,7 @@ private:
     void OnScreenFaded();
 
     GameCompletedViewManager* _completedViews = nullptr;
+    Common::LocalizationManager* _localization = nullptr;
     FadeManager* _fadeManager = nullptr;
     LevelManager* _levelManager = nullptr;
     int _unlockedLevel = 0;

@@ -1,5 +1,6 @@
 #include "ui/GameOverView.h"
 
+#include "common/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,7 @@ void GameOverView::InjectFields(Engine::Injector& in) {
     in.Get(_gameManager);
     in.Get(_gameOverView);
     in.Optional(_rewardedOffer);
+    in.Optional(_localization);
 }
 
 void GameOverView::Awake() {
@@ -41,7 +43,7 @@ void GameOverView::Awake() {
 
 void GameOverView::Open(std::function<void(bool)> adWatched, int destructionScore, bool reviveUsed) {
     if (coinsText) {
-        std::string text = scoreFormat;
+        std::string text = _localization ? _localization->GetLocalizedText(scoreFormat) : scoreFormat;
         if (const size_t at = text.find("{0}"); at != std::string::npos)
             text.replace(at, 3, std::to_string(destructionScore));
         coinsText->SetText(text);

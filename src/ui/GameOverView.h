@@ -16,6 +16,9 @@ class Label;
 namespace Corvane {
 class GameManager;
 class RewardedVideoOffer;
+namespace Common {
+class LocalizationManager;
+}
 enum class GameState;
 }  // namespace Corvane
 
@@ -30,8 +33,9 @@ class GameOverView : public Window, public Engine::Injectable {
 public:
     /// Authored: shows the destruction percent.
     Engine::Label* coinsText = nullptr;
-    /// Authored: "{0}" becomes the destruction percent.
-    std::string scoreFormat = "{0}%";
+    /// Authored: text code of the score ("{0}" becomes the destruction percent); used as written when no
+    /// localization service is bound.
+    std::string scoreFormat = "LOC_COMPLETE";
     /// Authored: the state entered on retry.
     GameState targetGameState{};
     /// Authored: the retry button.
@@ -54,6 +58,7 @@ private:
     void DelayedRetry();
 
     GameManager* _gameManager = nullptr;
+    Common::LocalizationManager* _localization = nullptr;
     GameOverViewManager* _gameOverView = nullptr;
     RewardedVideoOffer* _rewardedOffer = nullptr;
     std::function<void(bool)> _reviveCallback;

@@ -28,9 +28,15 @@ void TransitionToggle::Awake() {
                    .SetLink(*this)
                    .Pause();
     if (cursor) _positionOffset = std::fabs(cursor->anchoredPosition.x);
+    _languageChange = Common::LocalizationManager::OnLanguageChange.Subscribe([this] {
+        if (label) label->SetText(Localized(_isEnabled ? onText : offText));
+    });
 }
 
-void TransitionToggle::OnDestroy() { _tweener.Kill(); }
+void TransitionToggle::OnDestroy() {
+    _tweener.Kill();
+    _languageChange.Reset();
+}
 
 std::string TransitionToggle::Localized(const std::string& key) const {
     return localization ? localization->GetLocalizedText(key) : key;

@@ -65,6 +65,7 @@ private:
 
     Common::LocalizationManager* localization = nullptr;
     Engine::Tween _tweener;
+    Engine::Subscription _languageChange;
     float _tweenValue = 0.0f;
     float _positionOffset = 0.0f;
     bool _isEnabled = false;
