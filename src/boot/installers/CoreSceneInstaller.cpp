@@ -4,6 +4,7 @@
 #include "boot/SessionManager.h"
 #include "cameras/CameraService.h"
 #include "common/pools/ComponentCache.h"
+#include "common/vibration/VibrationManager.h"
 #include "destruction/DestructibleCache.h"
 #include "engine/data/Reflection.h"
 #include "engine/di/Container.h"
@@ -27,6 +28,7 @@ void CoreSceneInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<GameManager>().AsSingle().NonLazy();
     container.Bind<CurrencyManager>().AsSingle().NonLazy();
     container.Bind<PerksManager>().AsSingle().NonLazy();
+    container.Bind<VibrationManager>().AsSingle().NonLazy();
     container.Bind<CameraService>().AsSingle().NonLazy();
     container.Bind<DestructibleCache>().AsSingle().NonLazy();
     container.Bind<FrenzyManager>().AsSingle().NonLazy();

@@ -1,6 +1,5 @@
-// GameManager over the real level manager, save manager, coins, perks, fade prompt and game-over panel; the
-// services of features not in this build (frenzy, haptics, texts) and the completion screen are small doubles
-// at their interfaces.
+// GameManager over the real level manager, save manager, coins, perks, vibration (on a recording device), fade
+// prompt, game-over panel and frenzy; the completion screen is a small double at its interface.
 #include <string>
 #include <vector>
 
@@ -9,8 +8,8 @@
 #include "boosters/BoostersManager.h"
 #include "boosters/PerksManager.h"
 #include "boot/ApplicationEventsManager.h"
-#include "common/localization/LocalizationManager.h"
 #include "common/vibration/VibrationManager.h"
+#include "engine/haptics/RecordingHapticsBackend.h"
 #include "destruction/DestructibleObjectRoot.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/GameManager.h"
@@ -29,13 +28,6 @@ namespace {
 using namespace Corvane;
 using GameTesting::GameTestWorld;
 
-struct FakeVibration : VibrationManager {
-    std::vector<Engine::HapticType> played;
-    void Haptic(Engine::HapticType type) override { played.push_back(type); }
-};
-struct FakeTexts : Common::LocalizationManager {
-    std::string GetLocalizedText(const std::string& code) override { return "text of " + code; }
-};
 /// The completion screen: records what it was opened with; the test answers for the player.
 struct FakeCompletedView : UI::IGameCompletedView {
     int opened = 0, level = 0, stars = -1;
@@ -51,6 +43,13 @@ struct FakeCompletedView : UI::IGameCompletedView {
     void Closed() override {}
 };
 
+Engine::Haptics& AddHaptics(Engine::World& world) {
+    auto haptics = std::make_unique<Engine::Haptics>(std::make_unique<Engine::RecordingHapticsBackend>());
+    Engine::Haptics& ref = *haptics;
+    world.AddSystem(std::move(haptics), typeid(Engine::Haptics));
+    return ref;
+}
+
 /// One game scene with its doubles; Configure sets the rules, Boot composes and runs the first frame.
 struct GameFixture {
     GameTestWorld game;
@@ -59,8 +58,8 @@ struct GameFixture {
     /// Every change of the coin balance, as the amount added.
     std::vector<int> coinChanges;
     Engine::Subscription coinListener;
-    FakeVibration vibration;
-    FakeTexts texts;
+    /// The device's haptics: supported, recording what it plays.
+    Engine::Haptics& haptics = AddHaptics(game.world);
     FakeCompletedView completed;
     BoostersManager boosters;
     LevelManager* levels = nullptr;
@@ -102,8 +101,7 @@ struct GameFixture {
         c.Bind<LevelManager>().FromInstance(levels);
         c.Bind<FrenzyManager>().AsSingle().NonLazy();
         c.Bind<ApplicationEventsManager>().FromInstance(&root.AddComponent<ApplicationEventsManager>());
-        c.Bind<VibrationManager>().FromInstance(&vibration);
-        c.Bind<Common::LocalizationManager>().FromInstance(&texts);
+        c.Bind<VibrationManager>().AsSingle().NonLazy();
         c.Bind<BoostersManager>().FromInstance(&boosters);
         c.Bind<UI::GameCompletedViewManager>().AsSingle().NonLazy();
         c.Bind<UI::GameOverViewManager>().AsSingle().NonLazy();
@@ -421,7 +419,8 @@ TEST_F(GameManagerTest, SmallerRulesOfTheRound) {
     EXPECT_FLOAT_EQ(gm->CoinsMultiplier(), 1.25f);
     Play();
     gm->OnTargetHit(nullptr, trajectory);
-    EXPECT_EQ(vibration.played, std::vector<Engine::HapticType>{Engine::HapticType::HeavyImpact});
+    ASSERT_EQ(haptics.Requests().size(), 1u);
+    EXPECT_EQ(haptics.Requests()[0].type, Engine::HapticType::HeavyImpact);
     gm->OnPerfectHit();
     EXPECT_EQ(gm->PerfectHits(), 1);
     int forced = 0;
