@@ -1,11 +1,27 @@
 #include "engine/render/JsonValues.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 namespace Engine {
+
+// Converting a double no float or int can hold is undefined behaviour: every authored number is checked first.
+float FloatFromJson(const nlohmann::json& value, float fallback) {
+    if (!value.is_number()) return fallback;
+    const double d = value.get<double>();
+    return std::abs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : fallback;
+}
+
+int IntFromJson(const nlohmann::json& value, int fallback) {
+    if (!value.is_number()) return fallback;
+    const double d = value.get<double>();
+    const bool fits = d == std::trunc(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(d) : fallback;
+}
 
 glm::vec4 ColorFromJson(const nlohmann::json& value, glm::vec4 fallback) {
     if (value.is_string()) {
@@ -25,11 +41,11 @@ glm::vec4 ColorFromJson(const nlohmann::json& value, glm::vec4 fallback) {
 }
 
 glm::vec4 Vec4FromJson(const nlohmann::json& value, glm::vec4 fallback) {
-    if (value.is_number()) return glm::vec4(value.get<float>());
+    if (value.is_number()) return glm::vec4(FloatFromJson(value, fallback.x));
     if (!value.is_array()) return fallback;
     glm::vec4 v = fallback;
     for (size_t i = 0; i < 4 && i < value.size(); ++i)
-        if (value[i].is_number()) v[static_cast<int>(i)] = value[i].get<float>();
+        v[static_cast<int>(i)] = FloatFromJson(value[i], v[static_cast<int>(i)]);
     return v;
 }
 

@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+/// The number as a float; `fallback` when it is not a number or no float can hold it.
+float FloatFromJson(const nlohmann::json& value, float fallback);
+/// The whole number as an int; `fallback` when it is not a number, not whole or no int can hold it.
+int IntFromJson(const nlohmann::json& value, int fallback);
 /// "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1; `fallback` when the value is neither.
 glm::vec4 ColorFromJson(const nlohmann::json& value, glm::vec4 fallback = glm::vec4(1.0f));
 /// [x, y, z(, w)] or a single number for every component; missing components come from `fallback`.

@@ -309,32 +309,40 @@ std::vector<float> MeshFactory::IslandHeights(int resolution, glm::vec2 size, fl
 
 std::shared_ptr<Mesh> MeshFactory::FromShape(const nlohmann::json& j) {
     const std::string shape = j.value("shape", std::string());
-    const int segments = j.value("segments", 24);
+    // Authored numbers are range-checked before use, and counts clamped, so no file can ask for a mesh that
+    // does not fit in memory.
+    const auto number = [&j](const char* key, float fallback) {
+        return FloatFromJson(j.value(key, nlohmann::json()), fallback);
+    };
+    const auto count = [&j](const char* key, int fallback, int min, int max) {
+        return std::clamp(IntFromJson(j.value(key, nlohmann::json()), fallback), min, max);
+    };
+    const int segments = count("segments", 24, 3, 256);
     if (shape == "box") return Box(Vec3FromJson(j.value("size", nlohmann::json(1.0f)), glm::vec3(1.0f)));
     if (shape == "brick")
-        return Brick(Vec3FromJson(j.value("size", nlohmann::json(1.0f)), glm::vec3(1.0f)), j.value("bevel", 0.05f));
-    if (shape == "cylinder") return Cylinder(j.value("radius", 0.5f), j.value("height", 1.0f), segments);
+        return Brick(Vec3FromJson(j.value("size", nlohmann::json(1.0f)), glm::vec3(1.0f)), number("bevel", 0.05f));
+    if (shape == "cylinder") return Cylinder(number("radius", 0.5f), number("height", 1.0f), segments);
     if (shape == "barrel")
-        return Barrel(j.value("radius", 0.5f), j.value("height", 1.2f), j.value("bulge", 0.12f), segments);
-    if (shape == "cone") return Cone(j.value("radius", 0.5f), j.value("height", 1.0f), segments);
+        return Barrel(number("radius", 0.5f), number("height", 1.2f), number("bulge", 0.12f), segments);
+    if (shape == "cone") return Cone(number("radius", 0.5f), number("height", 1.0f), segments);
     if (shape == "pyramid")
-        return Pyramid(Vec2FromJson(j.value("size", nlohmann::json(1.0f)), glm::vec2(1.0f)), j.value("height", 1.0f));
+        return Pyramid(Vec2FromJson(j.value("size", nlohmann::json(1.0f)), glm::vec2(1.0f)), number("height", 1.0f));
     if (shape == "gable")
-        return Gable(Vec2FromJson(j.value("size", nlohmann::json(1.0f)), glm::vec2(1.0f)), j.value("height", 1.0f));
-    if (shape == "sphere") return Sphere(j.value("radius", 0.5f), segments, j.value("rings", segments / 2));
+        return Gable(Vec2FromJson(j.value("size", nlohmann::json(1.0f)), glm::vec2(1.0f)), number("height", 1.0f));
+    if (shape == "sphere") return Sphere(number("radius", 0.5f), segments, count("rings", segments / 2, 2, 256));
     if (shape == "plane")
-        return Plane(Vec2FromJson(j.value("size", nlohmann::json(10.0f)), glm::vec2(10.0f)), j.value("subdivisions", 1),
-                     j.value("uvScale", 1.0f));
+        return Plane(Vec2FromJson(j.value("size", nlohmann::json(10.0f)), glm::vec2(10.0f)),
+                     count("subdivisions", 1, 1, 1024), number("uvScale", 1.0f));
     if (shape == "terrain" || shape == "island") {
         const glm::vec2 size = Vec2FromJson(j.value("size", nlohmann::json(100.0f)), glm::vec2(100.0f));
-        const int res = std::clamp(j.value("resolution", 64), 2, 1024);
+        const int res = count("resolution", 64, 2, 1024);
         std::vector<float> heights;
         if (shape == "island") {
-            heights = IslandHeights(res, size, j.value("radius", 30.0f), j.value("height", 3.0f), j.value("depth", 6.0f),
-                                    j.value("seed", 1));
+            heights = IslandHeights(res, size, number("radius", 30.0f), number("height", 3.0f), number("depth", 6.0f),
+                                    IntFromJson(j.value("seed", nlohmann::json()), 1));
         } else if (j.contains("heights") && j["heights"].is_array()) {
-            for (const auto& v : j["heights"]) heights.push_back(v.get<float>());
-            const float scale = j.value("heightScale", 1.0f);
+            for (const auto& v : j["heights"]) heights.push_back(FloatFromJson(v, 0.0f));
+            const float scale = number("heightScale", 1.0f);
             for (float& v : heights) v *= scale;
             if (heights.size() != static_cast<size_t>(res) * res) {
                 Log::Error("mesh: terrain needs resolution² heights (" + std::to_string(res * res) + ")");
@@ -344,7 +352,7 @@ std::shared_ptr<Mesh> MeshFactory::FromShape(const nlohmann::json& j) {
         std::vector<HeightBand> bands;
         if (j.contains("bands"))
             for (const auto& b : j["bands"])
-                if (b.is_array() && b.size() == 2) bands.push_back({b[0].get<float>(), ColorFromJson(b[1])});
+                if (b.is_array() && b.size() == 2) bands.push_back({FloatFromJson(b[0], 0.0f), ColorFromJson(b[1])});
         std::sort(bands.begin(), bands.end(), [](auto& a, auto& b) { return a.height < b.height; });
         return Terrain(size, res, heights, bands);
     }

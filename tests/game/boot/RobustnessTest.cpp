@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <csignal>
 #include <filesystem>
-#include <regex>
+#include <cstdlib>
 
 #include "ProgramRun.h"
 #include "common/storage/PersistentStorage.h"
@@ -230,12 +230,12 @@ TEST_F(Robustness, QuitSignalsSaveAndStopEveryModeWithinASecond) {
             EXPECT_LT(run.SecondsToExit(), 1.0);
             // The quit-time save holds the last level the bot finished.
             if (*mode.ready) {
-                const std::regex line(R"re(\{"level": (\d+), "won": (true|false))re");
                 int lastLevel = 0;
                 bool lastWon = false;
-                for (std::sregex_iterator it(run.stdoutText.begin(), run.stdoutText.end(), line), end; it != end; ++it) {
-                    lastLevel = std::stoi((*it)[1]);
-                    lastWon = (*it)[2] == "true";
+                for (size_t at = run.stdoutText.find("{\"level\": "); at != std::string::npos;
+                     at = run.stdoutText.find("{\"level\": ", at + 1)) {
+                    lastLevel = std::atoi(run.stdoutText.c_str() + at + 10);
+                    lastWon = run.stdoutText.compare(run.stdoutText.find("\"won\": ", at) + 7, 4, "true") == 0;
                 }
                 ASSERT_GT(lastLevel, 0);
                 EXPECT_GE(SavedInt(data, "currentLevel"), lastWon ? lastLevel + 1 : lastLevel);
