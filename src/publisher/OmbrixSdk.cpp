@@ -3,6 +3,11 @@
 #include "boot/SessionManager.h"
 #include "common/storage/PersistentStorage.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/data/Files.h"
+#include "engine/data/JsonReader.h"
+#include "engine/data/LoadError.h"
+#include <nlohmann/json.hpp>
 #include "engine/di/Injector.h"
 #include "publisher/PublisherBuildSettings.h"
 #include "publisher/PublisherClock.h"
@@ -104,6 +109,27 @@ void OmbrixSdk::NewProgressionEvent(const std::string& status, const std::string
     AnalyticsProperties properties{{"status", status}, {"progression01", part1}, {"progression02", part2}};
     if (score >= 0) properties["score"] = score;
     TrackCustomEvent("Progression", properties);
+}
+
+std::optional<RemoteConfig::MRECInactivityAdsConfig> OmbrixSdk::GetMrecInactivityConfig() const {
+    if (!remoteConfigEnabled) return std::nullopt;
+    const std::filesystem::path path = Engine::Paths::DataDir() / RemoteConfigFileName;
+    const std::optional<std::string> text = Engine::ReadFile(path);
+    if (!text) return std::nullopt;
+    try {
+        const nlohmann::json document = Engine::ParseJson<nlohmann::json>(*text, path.string());
+        const auto item = document.find("MRECInactivityAdsConfig");
+        if (item == document.end()) return std::nullopt;
+        RemoteConfig::MRECInactivityAdsConfig config;
+        config.IsEnabled = item->value("IsEnabled", config.IsEnabled);
+        config.InactityScreenMrecDuration = item->value("InactityScreenMrecDuration", config.InactityScreenMrecDuration);
+        return config;
+    } catch (const Engine::LoadError& e) {
+        Engine::Log::Warning(std::string("remote configuration ignored: ") + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        Engine::Log::Warning("remote configuration ignored: " + path.string() + ": " + e.what());
+    }
+    return std::nullopt;
 }
 
 std::string OmbrixSdk::GetPlayerCohort() { return ""; }

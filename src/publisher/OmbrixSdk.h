@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
+#include "publisher/ads/InactivityScreenController.h"
 #include "publisher/analytics/AnalyticsEvent.h"
 
 namespace Corvane {
@@ -75,6 +77,15 @@ public:
     Engine::Event<> OnInitializationFinished;
     /// True once initialized.
     bool IsInitialized() const { return _initialized; }
+
+    // --- remote configuration ---
+    /// Name of the local remote-configuration file in the data folder.
+    static constexpr const char* RemoteConfigFileName = "remote_config.json";
+    /// Whether the SDK settings enable the remote configuration.
+    bool remoteConfigEnabled = true;
+    /// The inactivity screen's remote record ("MRECInactivityAdsConfig" of the remote-configuration file),
+    /// when the remote configuration is enabled and the file has one; a damaged file is logged and ignored.
+    std::optional<RemoteConfig::MRECInactivityAdsConfig> GetMrecInactivityConfig() const;
 
     // --- games and events ---
     /// A game (level) started.

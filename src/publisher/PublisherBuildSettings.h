@@ -3,10 +3,6 @@
 
 #include <string>
 
-#ifndef BB_MARKET
-#define BB_MARKET "global"
-#endif
-
 namespace Corvane {
 
 /// The build's market, chosen at configure time (`-DBB_MARKET=global|china`).

@@ -10,6 +10,7 @@
 #include "publisher/PublisherClock.h"
 #include "publisher/PublisherRunOptions.h"
 #include "publisher/ads/HeadlessAdsProvider.h"
+#include "publisher/ads/InactivityScreenController.h"
 #include "publisher/ads/LocalAdsPanels.h"
 #include "publisher/ads/RewardedVideoOffer.h"
 #include "publisher/analytics/AnalyticsFile.h"
@@ -39,6 +40,8 @@ void PublisherInstaller::InstallBindings(Engine::Container& container) {
         container.Bind<AdsProvider>().FromInstance(
             std::unique_ptr<AdsProvider>(std::make_unique<HeadlessAdsProvider>(policy, options.seed, clockRef)));
     container.Bind<CrossPromoCard>().FromInstance(&GetGameObject().AddComponent<CrossPromoCard>());
+    // The inactivity screen stays off unless the remote configuration enables it.
+    GetGameObject().AddComponent<InactivityScreen::InactivityScreenController>();
     container.Bind<GameCenter::SocialPanels>().FromInstance(&GetGameObject().AddComponent<GameCenter::SocialPanels>());
     container.Bind<OmbrixSdk>().AsSingle().NonLazy();
 }
