@@ -28,6 +28,10 @@ protected:
         CrvLogger::FlushLogs("discarded.log");  // history left by earlier tests in this process
         CrvLogger::SetClock([this] { return now; });
     }
+    // The clock reads this fixture: later tests of the process must not call into a destroyed one.
+    void TearDown() override {
+        CrvLogger::SetClock([] { return 0.0f; });
+    }
     std::string Flushed() {
         CrvLogger::FlushLogs("out.log");
         return ReadBytes(data.Path() / "out.log");
