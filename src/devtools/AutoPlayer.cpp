@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "boosters/IncrementalConfig.h"
+#include "boosters/PerksManager.h"
 #include "boot/CommandLine.h"
 #include "boot/GameRunner.h"
 #include "boot/ProjectContext.h"
@@ -21,10 +23,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
+#include "progression/ClaimIdleCoinsView.h"
+#include "progression/CurrencyManager.h"
 #include "shooting/BaseballInput.h"
 #include "shooting/CannonController.h"
 #include "shooting/QTEbar.h"
@@ -51,8 +56,8 @@ std::string AutoPlayResult::ToJson() const {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer,
                   "{\"level\": %d, \"won\": %s, \"stars\": %d, \"shots\": %d, \"destruction\": %d, \"coins\": %d, "
-                  "\"seconds\": %.2f}",
-                  level, won ? "true" : "false", stars, shots, destruction, coins, seconds);
+                  "\"seconds\": %.2f, \"balance\": %d}",
+                  level, won ? "true" : "false", stars, shots, destruction, coins, seconds, balance);
     return buffer;
 }
 
@@ -70,6 +75,8 @@ void AutoPlayer::InjectFields(Engine::Injector& in) {
     in.Get(_levelManager);
     in.Get(_cannonController);
     in.Get(_fadeManager);
+    in.Get(_currencyManager);
+    in.Get(_perksManager);
 }
 
 void AutoPlayer::Awake() { _rng.Seed(options.seed); }
@@ -99,6 +106,7 @@ void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coi
     result.destruction = destruction;
     result.coins = coins;
     result.seconds = GetWorld().GetTime().time - _levelStart;
+    result.balance = _currencyManager->currencyValue();
     if (onLevelFinished) {
         onLevelFinished(result);
     } else {
@@ -148,6 +156,7 @@ void AutoPlayer::FindInterface() {
     if (!_aim) _aim = world.FindObjectOfType<BaseballInput>(true);
     if (!_gameOver) _gameOver = world.FindObjectOfType<UI::GameOverView>(true);
     if (!_completed) _completed = world.FindObjectOfType<UI::GameCompletedViewBehaviour>(true);
+    if (!_claimIdleCoins) _claimIdleCoins = world.FindObjectOfType<ClaimIdleCoinsView>(true);
     if (!_playButton)
         for (UI::GameStateButton* button : world.FindObjectsOfType<UI::GameStateButton>(true))
             if (button->targetGameState == GameState::Gameplay) _playButton = button->GetComponent<Engine::Button>();
@@ -175,7 +184,10 @@ void AutoPlayer::LateUpdate() {
     }
     switch (_gameManager->gameState) {
         case GameState::Menu:
-            if (_playButton && !Wait(kReaction)) TapButton(_playButton);
+            if (Wait(kReaction)) return;
+            if (ClaimIdleCoins()) return;
+            BuyPerks();
+            if (_playButton) TapButton(_playButton);
             return;
         case GameState::GameOver:
             if (_completed && _completed->isOpen()) {
@@ -193,6 +205,27 @@ void AutoPlayer::LateUpdate() {
             else
                 _plan.reset();
             return;
+    }
+}
+
+bool AutoPlayer::ClaimIdleCoins() {
+    if (!_claimIdleCoins || !_claimIdleCoins->claimButton) return false;
+    const auto* panel = _claimIdleCoins->GetComponent<Engine::CanvasGroup>();
+    if (!panel || panel->alpha <= 0.0f || !panel->blocksRaycasts) return false;
+    return TapButton(_claimIdleCoins->claimButton);
+}
+
+void AutoPlayer::BuyPerks() {
+    // The bot's policy: spend everything on perk levels, always the cheapest next level first (display order
+    // breaks ties), before each level. There is no perk screen to tap through, so it buys from the service.
+    for (;;) {
+        const PerkConfig* cheapest = nullptr;
+        for (const auto& perk : _perksManager->perksConfigs()) {
+            if (!_perksManager->IsPerkUpgradable(*perk)) continue;
+            if (!cheapest || _perksManager->GetPerkUpgradePrice(*perk) < _perksManager->GetPerkUpgradePrice(*cheapest))
+                cheapest = perk.get();
+        }
+        if (!cheapest || !_perksManager->UpgradePerk(*cheapest)) return;
     }
 }
 

@@ -26,8 +26,11 @@ namespace Corvane {
 struct CommandLine;
 class BaseballInput;
 class CannonController;
+class ClaimIdleCoinsView;
+class CurrencyManager;
 class GameManager;
 class LevelManager;
+class PerksManager;
 namespace UI {
 class FadeManager;
 class GameCompletedViewBehaviour;
@@ -55,8 +58,10 @@ struct AutoPlayResult {
     int destruction = 0;
     int coins = 0;
     double seconds = 0.0;
+    /// Coin balance once the level was paid.
+    int balance = 0;
 
-    /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..}
+    /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..,"balance":..}
     std::string ToJson() const;
 };
 
@@ -99,6 +104,8 @@ private:
     AimPlan PlanShot();
     glm::vec3 ChooseTarget();
     float Gaussian();
+    bool ClaimIdleCoins();
+    void BuyPerks();
     static bool Crossed(float previous, float current, float target);
     void OnLevelCompleted(int level, int stars, int destruction, int coins);
 
@@ -106,12 +113,15 @@ private:
     LevelManager* _levelManager = nullptr;
     CannonController* _cannonController = nullptr;
     UI::FadeManager* _fadeManager = nullptr;
+    CurrencyManager* _currencyManager = nullptr;
+    PerksManager* _perksManager = nullptr;
     Engine::SubscriptionSet _subscriptions;
 
     BaseballInput* _aim = nullptr;
     Engine::Button* _playButton = nullptr;
     UI::GameOverView* _gameOver = nullptr;
     UI::GameCompletedViewBehaviour* _completed = nullptr;
+    ClaimIdleCoinsView* _claimIdleCoins = nullptr;
 
     Engine::Rng _rng;
     std::optional<AimPlan> _plan;
