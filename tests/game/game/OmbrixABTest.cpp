@@ -17,6 +17,7 @@ using GameTesting::GameTestWorld;
 struct FakeSdk : OmbrixSdk {
     std::string cohort;
     void InjectFields(Engine::Injector&) override {}
+    void Inject() override {}
     std::string GetPlayerCohort() override { return cohort; }
 };
 
