@@ -41,6 +41,10 @@ int SavedInt(const fs::path& folder, const std::string& key) {
     return value;
 }
 
+// Runs that open GL: Mesa's drivers leave allocations behind at exit, which a sanitizer build would report as
+// the program's leaks (and turn into exit status 1). Headless runs keep leak detection.
+const std::pair<const std::string, std::string> kGlDriverLeaks{"ASAN_OPTIONS", "detect_leaks=0"};
+
 class Robustness : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fs::exists(Corvane::Testing::ProgramPath())) << "built with the tests"; }
@@ -169,7 +173,7 @@ TEST_F(Robustness, AWindowedRunWhoseSavesFailTellsThePlayerOnceAndPlaysOn) {
     const fs::path data = Folder("unwritable-window");
     fs::create_directories(data / "localData.dat.tmp");
     // An offscreen window cannot show the notice box, so the notice goes to stderr: once, however many saves fail.
-    ProgramRun run({"--frames", "30", "--data-dir", data.string()}, {{"SDL_VIDEODRIVER", "offscreen"}});
+    ProgramRun run({"--frames", "30", "--data-dir", data.string()}, {{"SDL_VIDEODRIVER", "offscreen"}, kGlDriverLeaks});
     EXPECT_EQ(run.Wait(120), 0) << run.stderrText;
     const std::string notice = "bastion-blast: progress is not being saved: ";
     const size_t first = run.stderrText.find(notice);
@@ -206,8 +210,8 @@ TEST_F(Robustness, QuitSignalsSaveAndStopEveryModeWithinASecond) {
     };
     const Mode modes[] = {
         {"headless bot", {"--headless", "--autoplay", "--levels", "100", "--seed", "4"}, {}, "{\"level\": 1,"},
-        {"offscreen window", {"--frames", "1000000"}, {{"SDL_VIDEODRIVER", "offscreen"}}, ""},
-        {"screenshot", {"--screenshot", "", "--frames", "1000000"}, {}, ""},
+        {"offscreen window", {"--frames", "1000000"}, {{"SDL_VIDEODRIVER", "offscreen"}, kGlDriverLeaks}, ""},
+        {"screenshot", {"--screenshot", "", "--frames", "1000000"}, {kGlDriverLeaks}, ""},
     };
     for (const Mode& mode : modes) {
         for (int signal : {SIGINT, SIGTERM}) {
