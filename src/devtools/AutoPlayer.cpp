@@ -11,8 +11,10 @@
 #include "boot/CommandLine.h"
 #include "boot/GameRunner.h"
 #include "boot/ProjectContext.h"
+#include "destruction/BarrelsSetup.h"
 #include "destruction/DestructibleObjectElement.h"
 #include "destruction/DestructibleObjectRoot.h"
+#include "destruction/ExplosiveBarrel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -50,14 +52,16 @@ constexpr int kFinger = 7;
 constexpr float kReaction = 0.6f;
 /// Bar positions the bot aims within: the very ends are hard to hit.
 constexpr float kBarLimit = 0.97f;
+/// Reach the bot counts around a barrel it might shoot (the perfect blast radius of the default tuning).
+constexpr float kBarrelReach = 4.0f;
 }  // namespace
 
 std::string AutoPlayResult::ToJson() const {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer,
                   "{\"level\": %d, \"won\": %s, \"stars\": %d, \"shots\": %d, \"destruction\": %d, \"coins\": %d, "
-                  "\"seconds\": %.2f, \"balance\": %d}",
-                  level, won ? "true" : "false", stars, shots, destruction, coins, seconds, balance);
+                  "\"seconds\": %.2f, \"balance\": %d, \"perfect\": %d}",
+                  level, won ? "true" : "false", stars, shots, destruction, coins, seconds, balance, perfect);
     return buffer;
 }
 
@@ -89,7 +93,9 @@ void AutoPlayer::Inject() {
     });
     _subscriptions += _cannonController->OnProjectileShoot.Subscribe([this](CannonBall*, const Trajectory&) { ++_shots; });
     _subscriptions += _gameManager->OnLevelCompleted.Subscribe(
-        [this](int level, int stars, int destruction, int coins, int) { OnLevelCompleted(level, stars, destruction, coins); });
+        [this](int level, int stars, int destruction, int coins, int perfect) {
+            OnLevelCompleted(level, stars, destruction, coins, perfect);
+        });
 }
 
 void AutoPlayer::OnDestroy() {
@@ -97,8 +103,9 @@ void AutoPlayer::OnDestroy() {
     if (_touchDown) Engine::Input::PointerUp(kFinger, _touchPosition);
 }
 
-void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coins) {
+void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coins, int perfect) {
     AutoPlayResult result;
+    result.perfect = perfect;
     result.level = level;
     result.won = stars > 0;
     result.stars = stars;
@@ -282,20 +289,35 @@ glm::vec3 AutoPlayer::ChooseTarget() {
     // by the pieces within a blast's reach and, at half weight, the pieces standing above it.
     constexpr float kReach = 3.0f, kColumn = 1.5f;
     constexpr size_t kCandidates = 200;
-    const size_t step = std::max<size_t>(1, intact.size() / kCandidates);
-    std::vector<std::pair<float, size_t>> scored;
-    for (size_t i = 0; i < intact.size(); i += step) {
-        float score = 0.0f;
+    const auto score = [&intact](const glm::vec3& at, float reach) {
+        float total = 0.0f;
         for (const glm::vec3& other : intact) {
-            const glm::vec3 d = other - intact[i];
-            if (glm::dot(d, d) < kReach * kReach) score += 1.0f;
-            if (d.y > 0.1f && d.x * d.x + d.z * d.z < kColumn * kColumn) score += 0.5f;
+            const glm::vec3 d = other - at;
+            if (glm::dot(d, d) < reach * reach) total += 1.0f;
+            if (d.y > 0.1f && d.x * d.x + d.z * d.z < kColumn * kColumn) total += 0.5f;
         }
-        scored.emplace_back(score, i);
+        return total;
+    };
+    std::vector<glm::vec3> candidates;
+    std::vector<std::pair<float, size_t>> scored;
+    const size_t step = std::max<size_t>(1, intact.size() / kCandidates);
+    for (size_t i = 0; i < intact.size(); i += step) {
+        scored.emplace_back(score(intact[i], kReach), candidates.size());
+        candidates.push_back(intact[i]);
+    }
+    // A shown barrel is a perfect shot: its blast is twice the cannonball's, so a player prefers one that
+    // stands among many pieces (scored over the barrel's reach, doubled).
+    if (const BarrelsSetup* barrels = _levelManager->GetBarrelsSetup()) {
+        for (const ExplosiveBarrel* barrel : barrels->currentBarrels()) {
+            if (!barrel->GetGameObject().ActiveInHierarchy()) continue;
+            const glm::vec3 at = barrel->GetTransform().GetPosition() + glm::vec3(0.0f, 0.4f, 0.0f);
+            scored.emplace_back(2.0f * score(at, kBarrelReach), candidates.size());
+            candidates.push_back(at);
+        }
     }
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     const int pick = _rng.Range(0, static_cast<int>(std::min<size_t>(3, scored.size())));
-    return intact[scored[static_cast<size_t>(pick)].second];
+    return candidates[scored[static_cast<size_t>(pick)].second];
 }
 
 AutoPlayer::AimPlan AutoPlayer::PlanShot() {

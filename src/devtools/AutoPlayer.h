@@ -60,8 +60,10 @@ struct AutoPlayResult {
     double seconds = 0.0;
     /// Coin balance once the level was paid.
     int balance = 0;
+    /// Perfect shots (perfect barrel explosions) in the level.
+    int perfect = 0;
 
-    /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..,"balance":..}
+    /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..,"balance":..,"perfect":..}
     std::string ToJson() const;
 };
 
@@ -107,7 +109,7 @@ private:
     bool ClaimIdleCoins();
     void BuyPerks();
     static bool Crossed(float previous, float current, float target);
-    void OnLevelCompleted(int level, int stars, int destruction, int coins);
+    void OnLevelCompleted(int level, int stars, int destruction, int coins, int perfect);
 
     GameManager* _gameManager = nullptr;
     LevelManager* _levelManager = nullptr;

@@ -8,6 +8,7 @@
 #include "common/localization/LocalizationManager.h"
 #include "common/vibration/VibrationManager.h"
 #include "destruction/DestructibleObjectRoot.h"
+#include "destruction/ExplosiveBarrel.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/di/Injector.h"
@@ -63,6 +64,7 @@ void GameManager::Inject() {
     _subscriptions += CannonBall::OnTargetHit.Subscribe(
         [this](CannonBall* ball, const Trajectory& trajectory) { OnTargetHit(ball, trajectory); });
     _subscriptions += CannonBall::OnTargetMissed.Subscribe([this](CannonBall* ball) { OnTargetMissed(ball); });
+    _subscriptions += ExplosiveBarrel::OnPerfectExplosion.Subscribe([this] { OnPerfectHit(); });
     _subscriptions += _levelManager->OnLevelUnloading.Subscribe([this] { OnLevelUnloading(); });
     _subscriptions += _levelManager->OnLevelLoaded.Subscribe([this](int level) { OnLevelLoaded(level); });
     // Broken level content never ends the run: the player is put back in the menu.
@@ -111,6 +113,7 @@ void GameManager::StartLevel() {
     _isSkiping = false;
     _isReviveUsed = false;
     coinsGained = 0;
+    _levelManager->InitBarrels();
     OnLevelStarted(_levelManager->loadedLevel);
     _perfectHits = 0;
     RefreshPerks();

@@ -1,5 +1,7 @@
 #include "game/LevelManager.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
@@ -8,7 +10,9 @@
 #include "engine/di/Container.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "destruction/BarrelsSetup.h"
 #include "destruction/DestructibleObjectRoot.h"
+#include "destruction/ExplosiveBarrel.h"
 #include "environment/SharedTerrainMaterialSource.h"
 #include "game/CastleSpawner.h"
 #include "game/OmbrixABManager.h"
@@ -152,6 +156,38 @@ void LevelManager::SetTerrainMaterialChange(std::shared_ptr<Engine::Material> ma
     sharedTerrainMaterial = std::move(material);
 }
 
+void LevelManager::InitBarrels() {
+    if (!_config) return;
+    if (!_config->levelsConfig) {
+        if (currentCannon) OnBarrelsInitialized(currentCannon->InitBarrels(kBarrelsCount));
+    } else if (_barrelsSetup) {
+        OnBarrelsInitialized(_barrelsSetup->InitBarrels(kBarrelsCount));
+    }
+}
+
+ExplosiveBarrel* LevelManager::GetNearestBarrel(const ExplosiveBarrel* main) const {
+    // The barrels chosen at level start: the castle's when it registered them, else the placement's.
+    const std::vector<ExplosiveBarrel*>* chosen = nullptr;
+    if (_config && _config->levelsConfig && _barrelsSetup)
+        chosen = &_barrelsSetup->currentBarrels();
+    else if (currentCannon)
+        chosen = &currentCannon->currentBarels;
+    if (!chosen || !main) return nullptr;
+    const glm::vec3 from = main->GetTransform().GetPosition();
+    ExplosiveBarrel* nearest = nullptr;
+    float best = 0.0f;
+    for (ExplosiveBarrel* barrel : *chosen) {
+        if (barrel == main || !barrel->IsEnabled() || !barrel->GetGameObject().ActiveInHierarchy()) continue;
+        const glm::vec3 d = barrel->GetTransform().GetPosition() - from;
+        const float distance = glm::dot(d, d);
+        if (!nearest || distance < best) {
+            nearest = barrel;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 void LevelManager::SetLookAtObject(Engine::Transform* lookAt) {
     lookAtObject = lookAt;
     OnLookAtObjectChanged(lookAt);
@@ -239,6 +275,7 @@ void LevelManager::LoadLevel(const Engine::Template& enviroTemplate, const Engin
     lookAtObject = nullptr;
     if (Engine::GameObject* castle = _currentBuilding.Get()) {
         OnLevelUnloading();
+        _barrelsSetup = nullptr;
         world.DestroyImmediate(*castle);
     }
     _currentBuilding.Reset();

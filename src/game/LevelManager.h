@@ -125,6 +125,13 @@ public:
     void SetTerrainMaterialChange(std::shared_ptr<Engine::Material> material);
     /// The castle's barrels store themselves here when injected.
     void SetBarrelsSetup(BarrelsSetup* setup) { _barrelsSetup = setup; }
+    /// The loaded castle's barrels (null when it has none).
+    BarrelsSetup* GetBarrelsSetup() const { return _barrelsSetup; }
+    /// Chooses the level's barrels (from the castle, or from the cannon placement without a LevelsConfig)
+    /// and raises OnBarrelsInitialized with them.
+    void InitBarrels();
+    /// The nearest other shown barrel of the level's chosen barrels; null when there is none.
+    ExplosiveBarrel* GetNearestBarrel(const ExplosiveBarrel* main) const;
     /// Remembers the look-at node and raises OnLookAtObjectChanged.
     void SetLookAtObject(Engine::Transform* lookAt);
 

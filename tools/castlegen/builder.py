@@ -23,6 +23,7 @@ class Piece:
         self.scale = scale
         self.frame = frame
         self.color = color
+        self.label = None  # a name, when something in the castle refers to this piece
 
     def boxes(self):
         """World-aligned boxes (min, max) of the piece's colliders."""
@@ -41,6 +42,8 @@ class Piece:
 
     def node(self):
         node = {"template": self.kind.path, "position": [_r(self.x), _r(self.y), _r(self.z)]}
+        if self.label:
+            node["name"] = self.label
         if self.yaw:
             node["rotation"] = [0, self.yaw, 0]
         if self.scale:

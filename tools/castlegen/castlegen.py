@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import castles  # noqa: E402
+import dwellers  # noqa: E402
 import environments  # noqa: E402
 from builder import Castle, Style  # noqa: E402
 from pieces import KINDS, STONE_MATERIAL  # noqa: E402
@@ -32,6 +33,9 @@ def build(entry, seed):
     design(castle)
     castle.recentre()
     castle.check()
+    if entry is not castles.BENCH:
+        rng = random.Random(seed * 7 + 3)
+        dwellers.place_barrels(castle, rng, rng.randint(2, 6))
     return castle, threshold
 
 
@@ -46,10 +50,14 @@ def castle_template(castle, threshold):
              "material": STONE_MATERIAL, "propertyColors": {"_Color": "#b3aa9c"}},
         ]},
     ]
-    children += [p.node() for p in castle.pieces]
+    barrels = dwellers.barrel_nodes(castle)  # names the pieces barrels stand on, before they are written
+    children += [p.node() for p in castle.pieces] + barrels
+    components = [{"type": "DestructibleObjectRoot", "minHealthTreshold": threshold}]
+    if barrels:
+        components.append({"type": "BarrelsSetup"})
     return {
         "name": castle.name,
-        "components": [{"type": "DestructibleObjectRoot", "minHealthTreshold": threshold}],
+        "components": components,
         "children": children,
     }
 
@@ -112,7 +120,8 @@ def main():
         castle, threshold = build(entry, seed=1000 + i)
         built.append((entry, castle, threshold))
         kind = "boss" if entry in castles.BOSSES else ("bench" if entry is castles.BENCH else "castle")
-        print("%-18s %-6s %5d pieces  threshold %.2f" % (castle.name, kind, len(castle.pieces), threshold))
+        print("%-18s %-6s %5d pieces  %d barrels  threshold %.2f" % (
+            castle.name, kind, len(castle.pieces), len(getattr(castle, "barrels", [])), threshold))
     if args.check:
         return
 

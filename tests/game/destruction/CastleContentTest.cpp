@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "DestructionFixture.h"
+#include "destruction/BarrelsSetup.h"
 #include "destruction/CameraLookAt.h"
+#include "destruction/ExplosiveBarrel.h"
 #include "engine/data/LoadError.h"
 
 namespace destruction_test {
@@ -57,19 +59,31 @@ TEST_P(CastleStabilityTest, WokenCastleStandsStill) {
     std::string error;
     Engine::GameObject* castle = Load("castles/" + GetParam(), &error);
     ASSERT_NE(castle, nullptr) << error;
+    // Every barrel is shown, as if the level had chosen them all.
+    std::vector<ExplosiveBarrel*> barrels;
+    if (auto* setup = castle->GetComponent<BarrelsSetup>()) barrels = setup->allBarrels;
+    for (ExplosiveBarrel* b : barrels) b->OnBarrelsInitialized(barrels);
     Frames(1);
     auto& root = *castle->GetComponent<DestructibleObjectRoot>();
     std::vector<glm::vec3> start;
     for (DestructibleObjectElement* e : root.elements) start.push_back(e->transformCached().GetPosition());
+    std::vector<glm::vec3> barrelStart;
+    for (ExplosiveBarrel* b : barrels) barrelStart.push_back(b->GetTransform().GetPosition());
     DestructibleObjectRoot::UnFreezeAll();
     Frames(100);  // two seconds
+    for (size_t i = 0; i < barrels.size(); ++i) {
+        EXPECT_FALSE(barrels[i]->HasExploded()) << barrels[i]->GetName();
+        EXPECT_LT(glm::length(barrels[i]->GetTransform().GetPosition() - barrelStart[i]), 0.5f) << barrels[i]->GetName();
+    }
     float worst = 0.0f;
     std::string worstPiece;
     for (size_t i = 0; i < start.size(); ++i) {
         const float d = glm::length(root.elements[i]->transformCached().GetPosition() - start[i]);
         if (d > worst) {
             worst = d;
-            worstPiece = root.elements[i]->GetName();
+            const glm::vec3 at = start[i];
+            worstPiece = root.elements[i]->GetName() + " from (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                         ", " + std::to_string(at.z) + ")";
         }
     }
     EXPECT_LT(worst, 0.5f) << worstPiece;
