@@ -34,6 +34,8 @@
 #include "progression/CurrencyManager.h"
 #include "shooting/BaseballInput.h"
 #include "shooting/CannonController.h"
+#include "shooting/FrenzyButton.h"
+#include "shooting/FrenzyManager.h"
 #include "shooting/QTEbar.h"
 #include "ui/FadeManager.h"
 #include "ui/FadeView.h"
@@ -60,8 +62,8 @@ std::string AutoPlayResult::ToJson() const {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer,
                   "{\"level\": %d, \"won\": %s, \"stars\": %d, \"shots\": %d, \"destruction\": %d, \"coins\": %d, "
-                  "\"seconds\": %.2f, \"balance\": %d, \"perfect\": %d}",
-                  level, won ? "true" : "false", stars, shots, destruction, coins, seconds, balance, perfect);
+                  "\"seconds\": %.2f, \"balance\": %d, \"perfect\": %d, \"frenzies\": %d}",
+                  level, won ? "true" : "false", stars, shots, destruction, coins, seconds, balance, perfect, frenzies);
     return buffer;
 }
 
@@ -79,6 +81,7 @@ void AutoPlayer::InjectFields(Engine::Injector& in) {
     in.Get(_levelManager);
     in.Get(_cannonController);
     in.Get(_fadeManager);
+    in.Optional(_frenzyManager);
     in.Get(_currencyManager);
     in.Get(_perksManager);
 }
@@ -89,6 +92,7 @@ void AutoPlayer::Inject() {
     _subscriptions += _gameManager->OnLevelStarted.Subscribe([this](int) {
         _levelStart = GetWorld().GetTime().time;
         _shots = 0;
+        _frenzies = 0;
         _plan.reset();
     });
     _subscriptions += _cannonController->OnProjectileShoot.Subscribe([this](CannonBall*, const Trajectory&) { ++_shots; });
@@ -110,6 +114,7 @@ void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coi
     result.won = stars > 0;
     result.stars = stars;
     result.shots = _shots;
+    result.frenzies = _frenzies;
     result.destruction = destruction;
     result.coins = coins;
     result.seconds = GetWorld().GetTime().time - _levelStart;
@@ -240,8 +245,24 @@ bool AutoPlayer::Crossed(float previous, float current, float target) {
     return (previous - target) * (current - target) <= 0.0f;
 }
 
+bool AutoPlayer::UseFrenzy() {
+    // A full gauge is spent at once: the button, then one tap per target, as for any tap aim.
+    if (!_frenzyManager || _frenzyManager->IsFrenzyActive()) return false;
+    if (!_frenzyButton) _frenzyButton = GetWorld().FindObjectOfType<FrenzyButton>(true);
+    if (!_frenzyButton) return false;
+    if (_frenzyButton->IsStarting()) return true;  // the frenzy begins half a second after the tap
+    if (!_frenzyManager->FrenzyReady()) return false;
+    auto* button = _frenzyButton->GetComponent<Engine::Button>();
+    if (!button || !button->GetGameObject().ActiveInHierarchy()) return false;
+    if (Wait(kReaction)) return true;
+    if (!TapButton(button)) return false;
+    ++_frenzies;
+    return true;
+}
+
 void AutoPlayer::Aim() {
     if (!_aim || !_levelManager->targetObject) return;
+    if (UseFrenzy()) return;
     if (_aim->IsTapInput()) {
         if (!_plan) _plan = PlanShot();
         if (Wait(kReaction)) return;

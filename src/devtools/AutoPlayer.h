@@ -26,6 +26,8 @@ namespace Corvane {
 struct CommandLine;
 class BaseballInput;
 class CannonController;
+class FrenzyButton;
+class FrenzyManager;
 class ClaimIdleCoinsView;
 class CurrencyManager;
 class GameManager;
@@ -58,6 +60,8 @@ struct AutoPlayResult {
     int destruction = 0;
     int coins = 0;
     double seconds = 0.0;
+    /// Frenzies the bot started during the level.
+    int frenzies = 0;
     /// Coin balance once the level was paid.
     int balance = 0;
     /// Perfect shots (perfect barrel explosions) in the level.
@@ -103,6 +107,8 @@ private:
     bool Wait(float seconds);
     void FindInterface();
     void Aim();
+    /// Taps the frenzy button when the gauge is full; true while the bot is busy with it.
+    bool UseFrenzy();
     AimPlan PlanShot();
     glm::vec3 ChooseTarget();
     float Gaussian();
@@ -115,6 +121,9 @@ private:
     LevelManager* _levelManager = nullptr;
     CannonController* _cannonController = nullptr;
     UI::FadeManager* _fadeManager = nullptr;
+    FrenzyManager* _frenzyManager = nullptr;
+    FrenzyButton* _frenzyButton = nullptr;
+    int _frenzies = 0;
     CurrencyManager* _currencyManager = nullptr;
     PerksManager* _perksManager = nullptr;
     Engine::SubscriptionSet _subscriptions;

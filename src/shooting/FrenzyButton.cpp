@@ -151,7 +151,9 @@ void FrenzyButton::FadeHint(float alpha) {
 }
 
 void FrenzyButton::OnClick() {
-    if (_frenzyManager->IsFrenzyActive() || !_frenzyManager->FrenzyReady()) return;
+    // A second tap while the frenzy is starting would start it twice.
+    if (_starting || _frenzyManager->IsFrenzyActive() || !_frenzyManager->FrenzyReady()) return;
+    _starting = true;
     if (_isOnboarding) EndOnboarding();
     _readySequence.Pause();
     if (scaleTransform)
@@ -174,6 +176,7 @@ void FrenzyButton::OnFrenzyReady(bool ready) {
 }
 
 void FrenzyButton::OnFrenzyStarted() {
+    _starting = false;
     FadeHint(1.0f);
     if (!_saveManager->FrenzyOnboardingCompleted() && targettingFinger) {
         targettingFinger->SetActive(true);

@@ -61,6 +61,8 @@ public:
     void Onboard();
     /// True while the onboarding shows.
     bool IsOnboarding() const { return _isOnboarding; }
+    /// True from the tap that starts a frenzy until it has started.
+    bool IsStarting() const { return _starting; }
 
 private:
     void OnFrenzyReady(bool ready);
@@ -79,6 +81,7 @@ private:
     SaveManager* _saveManager = nullptr;
     GameManager* _gameManager = nullptr;
     bool _isOnboarding = false;
+    bool _starting = false;
     Engine::Sequence _readySequence;
     Engine::Sequence _touchSequence;
     Engine::Sequence _targetSequence;
