@@ -14,7 +14,7 @@ namespace Corvane {
 void CrossPromoCard::Awake() {
     using namespace PanelBuilder;
     Engine::GameObject& canvas = OverlayCanvas(GetGameObject(), "CrossPromoCanvas", kSortingOrder);
-    _card = &Rect(canvas, "CrossPromo", {0.0f, 0.5f}, {300.0f, 420.0f}, {175.0f, -260.0f});
+    _card = &Rect(canvas, "CrossPromo", {0.0f, 0.5f}, {300.0f, 420.0f}, {175.0f, -200.0f});
     AddImage(*_card, "PanelParchment", glm::vec4(1.0f), true);
     _button = &_card->AddComponent<Engine::Button>();
     Engine::GameObject& icon = Rect(*_card, "Icon", {0.5f, 1.0f}, {150.0f, 150.0f}, {0.0f, -95.0f});
@@ -23,7 +23,7 @@ void CrossPromoCard::Awake() {
     AddLabel(title, "NEW KINGDOMS", 38.0f, {0.42f, 0.2f, 0.05f, 1.0f}).lineSpacing = 0.9f;
     Engine::GameObject& play = Rect(*_card, "Play", {0.5f, 0.0f}, {220.0f, 80.0f}, {0.0f, 65.0f});
     AddImage(play, "ButtonGreen", glm::vec4(1.0f), true).raycastTarget = false;
-    AddLabel(play, "PLAY", 42.0f, glm::vec4(1.0f));
+    AddLabel(play, "GET", 42.0f, glm::vec4(1.0f));
     _button->onClick.Add(
         [this] {
             Hide();
