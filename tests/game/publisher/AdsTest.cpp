@@ -21,10 +21,8 @@ using nlohmann::json;
 
 /// The funnel events of the file, without the SDK's own bookkeeping.
 std::vector<Event> Funnel(const std::vector<Event>& all) {
-    std::vector<Event> out;
-    for (const Event& e : all)
-        if (e.name.rfind("RV ", 0) == 0 || e.name.rfind("Rewarded Video", 0) == 0) out.push_back(e);
-    return out;
+    return PublisherTesting::Where(
+        all, [](const Event& e) { return e.name.rfind("RV ", 0) == 0 || e.name.rfind("Rewarded Video", 0) == 0; });
 }
 
 TEST(Ads, ARewardedVideoPanelCountsDownAndIsWatchedClosedEarlyOrUnavailable) {

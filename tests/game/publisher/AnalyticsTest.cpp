@@ -17,10 +17,7 @@ using PublisherTesting::PublisherWorld;
 using nlohmann::json;
 
 std::vector<Event> WithoutSdkBookkeeping(const std::vector<Event>& all) {
-    std::vector<Event> out;
-    for (const Event& e : all)
-        if (e.name != "Rewarded Video Shown") out.push_back(e);
-    return out;
+    return PublisherTesting::Where(all, [](const Event& e) { return e.name != "Rewarded Video Shown"; });
 }
 
 TEST(Analytics, AScriptedWinAVideoAndALossWriteTheirEvents) {

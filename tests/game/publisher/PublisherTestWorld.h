@@ -60,6 +60,15 @@ struct ContinueAtOnce : UI::IGameCompletedView {
     void Closed() override {}
 };
 
+/// The events that `keep` accepts, in order.
+template <class Keep>
+std::vector<Event> Where(const std::vector<Event>& all, Keep keep) {
+    std::vector<Event> out;
+    for (const Event& e : all)
+        if (keep(e)) out.push_back(e);
+    return out;
+}
+
 struct PublisherWorld {
     GameTesting::GameTestWorld game;
     Engine::GameObject* publisher = nullptr;
