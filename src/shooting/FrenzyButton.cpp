@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
+#include "publisher/ads/RewardedVideoOffer.h"
 #include "game/OmbrixABManager.h"
 #include "game/config/GameConfig.h"
 #include "progression/SaveManager.h"
@@ -53,6 +54,7 @@ void FrenzyButton::InjectFields(Engine::Injector& in) {
     in.Get(_frenzyManager);
     in.Get(_saveManager);
     in.Get(_gameManager);
+    in.Get(_rewardedOffer);
 }
 
 void FrenzyButton::Start() {
@@ -71,6 +73,9 @@ void FrenzyButton::Start() {
     _subscriptions += _frenzyManager->OnFrenzyStarted.Subscribe([this] { OnFrenzyStarted(); });
     _subscriptions += _frenzyManager->OnFrenzyShoot.Subscribe([this](const std::vector<Trajectory>&) { OnFrenzyShoot(); });
     _subscriptions += _frenzyManager->OnFrenzyTargetPicked.Subscribe([this] { OnTargetPicked(); });
+    _subscriptions += _gameManager->OnGameStateChanged.Subscribe([this](GameState, GameState state) {
+        if (state == GameState::Gameplay) SendFrenzyChance();
+    });
     _subscriptions += _gameManager->OnTargetDestroyed.Subscribe([this] {
         if (!_isOnboarding) return;
         EndOnboarding();
@@ -152,7 +157,11 @@ void FrenzyButton::FadeHint(float alpha) {
 
 void FrenzyButton::OnClick() {
     // A second tap while the frenzy is starting would start it twice.
-    if (_starting || _frenzyManager->IsFrenzyActive() || !_frenzyManager->FrenzyReady()) return;
+    if (_starting || _frenzyManager->IsFrenzyActive()) return;
+    if (!_frenzyManager->FrenzyReady()) {
+        OfferFrenzyVideo();
+        return;
+    }
     _starting = true;
     if (_isOnboarding) EndOnboarding();
     _readySequence.Pause();
@@ -160,6 +169,30 @@ void FrenzyButton::OnClick() {
         Engine::Tweens::Scale(Engine::TweenManager::Of(GetWorld()), scaleTransform->GetTransform(), 1.0f, kFrenzyButtonFadeTime).SetLink(*this);
     _gameManager->ForceAiming();
     StartCoroutine(_frenzyManager->UseFrenzy(kFrenzyButtonStartDelay));
+}
+
+void FrenzyButton::OfferFrenzyVideo() {
+    if (!_saveManager->FrenzyOnboardingCompleted()) return;
+    if (_eventSent) {
+        if (!_rewardedOffer->Chance(RewardedPlacements::Frenzy, RvNone)) return;
+    } else if (!_rewardedOffer->Chance(RewardedPlacements::Frenzy)) {
+        return;
+    }
+    _eventSent = true;
+    _starting = true;
+    _rewardedOffer->Show(RewardedPlacements::Frenzy, [this](bool watched) {
+        if (!watched) {
+            _starting = false;
+            return;
+        }
+        _gameManager->ForceAiming();
+        StartCoroutine(_frenzyManager->UseFrenzy(kFrenzyButtonStartDelay));
+    });
+}
+
+void FrenzyButton::SendFrenzyChance() {
+    if (_eventSent || !_frenzyManager->FrenzyReady()) return;
+    _eventSent = _rewardedOffer->Chance(RewardedPlacements::Frenzy);
 }
 
 void FrenzyButton::OnFrenzyReady(bool ready) {
@@ -177,6 +210,7 @@ void FrenzyButton::OnFrenzyReady(bool ready) {
 
 void FrenzyButton::OnFrenzyStarted() {
     _starting = false;
+    _eventSent = false;
     FadeHint(1.0f);
     if (!_saveManager->FrenzyOnboardingCompleted() && targettingFinger) {
         targettingFinger->SetActive(true);
@@ -187,6 +221,7 @@ void FrenzyButton::OnFrenzyStarted() {
 void FrenzyButton::OnFrenzyShoot() {
     FadeHint(0.0f);
     NormalLook();
+    SendFrenzyChance();
 }
 
 void FrenzyButton::OnTargetPicked() {

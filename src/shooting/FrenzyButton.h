@@ -19,6 +19,7 @@ namespace Corvane {
 
 class FrenzyManager;
 class GameManager;
+class RewardedVideoOffer;
 class OmbrixABManager;
 class SaveManager;
 
@@ -69,6 +70,10 @@ private:
     void OnFrenzyStarted();
     void OnFrenzyShoot();
     void OnTargetPicked();
+    /// A frenzy for a rewarded video while the gauge is not full (after the onboarding).
+    void OfferFrenzyVideo();
+    /// "RV Chance" for "frenzy" once until the next frenzy start, when a video is available and the gauge is full.
+    void SendFrenzyChance();
     void EndOnboarding();
     void FrenzyLook();
     void NormalLook();
@@ -80,6 +85,8 @@ private:
     FrenzyManager* _frenzyManager = nullptr;
     SaveManager* _saveManager = nullptr;
     GameManager* _gameManager = nullptr;
+    RewardedVideoOffer* _rewardedOffer = nullptr;
+    bool _eventSent = false;
     bool _isOnboarding = false;
     bool _starting = false;
     Engine::Sequence _readySequence;
