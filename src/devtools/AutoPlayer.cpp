@@ -62,8 +62,8 @@ std::string AutoPlayResult::ToJson() const {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer,
                   "{\"level\": %d, \"won\": %s, \"stars\": %d, \"shots\": %d, \"destruction\": %d, \"coins\": %d, "
-                  "\"seconds\": %.2f, \"balance\": %d, \"perfect\": %d, \"frenzies\": %d}",
-                  level, won ? "true" : "false", stars, shots, destruction, coins, seconds, balance, perfect, frenzies);
+                  "\"seconds\": %.2f, \"balance\": %d, \"perfect\": %d, \"boosters\": %d, \"frenzies\": %d}",
+                  level, won ? "true" : "false", stars, shots, destruction, coins, seconds, balance, perfect, boosters, frenzies);
     return buffer;
 }
 
@@ -82,6 +82,7 @@ void AutoPlayer::InjectFields(Engine::Injector& in) {
     in.Get(_cannonController);
     in.Get(_fadeManager);
     in.Optional(_frenzyManager);
+    _boosters.InjectFields(in);
     in.Get(_currencyManager);
     in.Get(_perksManager);
 }
@@ -89,6 +90,7 @@ void AutoPlayer::InjectFields(Engine::Injector& in) {
 void AutoPlayer::Awake() { _rng.Seed(options.seed); }
 
 void AutoPlayer::Inject() {
+    _boosters.Listen(*_gameManager);
     _subscriptions += _gameManager->OnLevelStarted.Subscribe([this](int) {
         _levelStart = GetWorld().GetTime().time;
         _shots = 0;
@@ -117,6 +119,7 @@ void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coi
     result.frenzies = _frenzies;
     result.destruction = destruction;
     result.coins = coins;
+    result.boosters = _boosters.Used();
     result.seconds = GetWorld().GetTime().time - _levelStart;
     result.balance = _currencyManager->currencyValue();
     if (onLevelFinished) {
@@ -214,8 +217,10 @@ void AutoPlayer::LateUpdate() {
         case GameState::Gameplay:
             if (_gameManager->roundState == RoundState::Aiming)
                 Aim();
-            else
+            else {
                 _plan.reset();
+                _boosters.AimEnded();
+            }
             return;
     }
 }
@@ -263,6 +268,7 @@ bool AutoPlayer::UseFrenzy() {
 void AutoPlayer::Aim() {
     if (!_aim || !_levelManager->targetObject) return;
     if (UseFrenzy()) return;
+    if (_boosters.Pick(GetWorld(), [this](Engine::Button* button) { return TapButton(button); })) return;
     if (_aim->IsTapInput()) {
         if (!_plan) _plan = PlanShot();
         if (Wait(kReaction)) return;

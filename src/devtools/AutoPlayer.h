@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "devtools/BotBoosters.h"
 #include "engine/di/Injectable.h"
 
 namespace Engine {
@@ -62,12 +63,15 @@ struct AutoPlayResult {
     double seconds = 0.0;
     /// Frenzies the bot started during the level.
     int frenzies = 0;
+    /// Boosters used in the level.
+    int boosters = 0;
     /// Coin balance once the level was paid.
     int balance = 0;
     /// Perfect shots (perfect barrel explosions) in the level.
     int perfect = 0;
 
-    /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..,"balance":..,"perfect":..}
+    /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..,"balance":..,"perfect":..,
+    /// "boosters":..,"frenzies":..}
     std::string ToJson() const;
 };
 
@@ -143,6 +147,7 @@ private:
     double _waitUntil = -1.0;
     double _levelStart = 0.0;
     int _shots = 0;
+    BotBoosters _boosters;
     int _levelsFinished = 0;
     bool _failed = false;
 };

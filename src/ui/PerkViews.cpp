@@ -57,6 +57,12 @@ bool PerksEnabled(OmbrixABManager& ab) {
     const std::shared_ptr<GameConfig>& config = ab.GetCurrentConfig();
     return config && config->incrementalConfig;
 }
+/// A group that catches touches also lets its controls react.
+void SetTouchable(Engine::CanvasGroup* group, bool touchable) {
+    if (!group) return;
+    group->blocksRaycasts = touchable;
+    group->interactable = touchable;
+}
 bool NewLayout(OmbrixABManager& ab) {
     const std::shared_ptr<GameConfig>& config = ab.GetCurrentConfig();
     return config && config->shouldUseNewUI;
@@ -254,7 +260,7 @@ void PerksUpgradeView::SetOpened(bool opened) {
     _openTween.Kill();
     _openTweenValue = opened ? 1.0f : 0.0f;
     ApplyLayout();
-    if (content) content->blocksRaycasts = opened;
+    SetTouchable(content, opened);
 }
 
 void PerksUpgradeView::PlayOpen(float target) {
@@ -269,7 +275,7 @@ void PerksUpgradeView::PlayOpen(float target) {
                      .SetEase(Engine::Ease::Linear)
                      .SetLink(*this)
                      .OnComplete([this] {
-                         if (_isOpened && content) content->blocksRaycasts = true;
+                         if (_isOpened) SetTouchable(content, true);
                      });
 }
 
@@ -278,7 +284,7 @@ void PerksUpgradeView::OnPerkPicked(const PerkConfig& perk, const glm::vec4& col
         _isOpened = true;
         _currentPerk = &perk;
         Refresh();
-        if (closeButtonCanvasGroup) closeButtonCanvasGroup->blocksRaycasts = true;
+        SetTouchable(closeButtonCanvasGroup, true);
         PlayOpen(1.0f);
         if (colorTab) colorTab->SetColor(color);
         return;
@@ -289,8 +295,8 @@ void PerksUpgradeView::OnPerkPicked(const PerkConfig& perk, const glm::vec4& col
 void PerksUpgradeView::Close() {
     if (!_isOpened) return;
     _isOpened = false;
-    if (closeButtonCanvasGroup) closeButtonCanvasGroup->blocksRaycasts = false;
-    if (content) content->blocksRaycasts = false;
+    SetTouchable(closeButtonCanvasGroup, false);
+    SetTouchable(content, false);
     PlayOpen(0.0f);
 }
 

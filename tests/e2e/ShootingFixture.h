@@ -13,8 +13,10 @@
 
 #include "boosters/BoostersConfig.h"
 #include "boosters/BoostersManager.h"
+#include "boosters/ItemsManager.h"
 #include "boosters/PerksManager.h"
 #include "boot/ApplicationEventsManager.h"
+#include "boot/SessionManager.h"
 #include "boot/installers/SceneInstallers.h"
 #include "cameras/CameraRigs.h"
 #include "cameras/CameraService.h"
@@ -49,6 +51,9 @@
 #include "game/config/GameConfig.h"
 #include "progression/ChestConfigs.h"
 #include "progression/CurrencyManager.h"
+#include "progression/PurchasingManager.h"
+#include "publisher/PublisherInstallers.h"
+#include "publisher/PublisherRunOptions.h"
 #include "progression/SaveManager.h"
 #include "shooting/BaseballInput.h"
 #include "shooting/CannonBall.h"
@@ -82,6 +87,11 @@ public:
         c.Bind<GameManager>().AsSingle().NonLazy();
         c.Bind<CurrencyManager>().AsSingle().NonLazy();
         c.Bind<PerksManager>().AsSingle().NonLazy();
+        c.Bind<ItemsManager>().AsSingle().NonLazy();
+        c.Bind<PurchasingManager>().AsSingle().NonLazy();
+        c.Bind<SessionManager>().AsSingle().NonLazy();
+        PublisherSceneInstaller publisher;
+        c.Install(publisher);
         c.Bind<CameraService>().AsSingle().NonLazy();
         c.Bind<FrenzyManager>().AsSingle().NonLazy();
     }
@@ -171,7 +181,16 @@ public:
         world.CreateScene("Project");  // the first scene, active until the game scene exists
         Engine::GameObject& applicationEvents = world.CreateGameObject("ApplicationEvents");
         project.Bind<ApplicationEventsManager>().FromInstance(&applicationEvents.AddComponent<ApplicationEventsManager>());
+        // The publisher's services answer every ad at once: every video is available and watched.
+        PublisherRunOptions ads;
+        ads.ads = AdsPolicy::Fill;
+        ads.fixedClock = true;
+        PublisherRunOptions::Set(ads);
+        Engine::GameObject& publisher = world.BeginBuilding("Publisher", nullptr);
+        project.Install(publisher.AddComponent<PublisherInstaller>());
         project.Start();
+        const Engine::Scene::Injector injectProject = project.InjectionHook();
+        world.FinishBuilding(publisher, &injectProject);
 
         Engine::Scene& scene = world.CreateScene("Game");
         world.SetActiveScene(scene);
