@@ -86,10 +86,14 @@ DestructibleCache::Node* DestructibleCache::FindNode(const DestructibleObjectEle
 void DestructibleCache::Register(DestructibleObjectElement& element) {
     std::vector<Engine::BoxCollider*> colliders;
     element.GetGameObject().GetComponentsInChildren(colliders, true);
-    for (Engine::BoxCollider* c : colliders)
-        _go2element[c->GetGameObject().GetInstanceID()] = ColliderOwner{&element, element.GetInstanceID()};
-
     Node& node = GetOrCreateNode(element);
+    for (Engine::BoxCollider* c : colliders) {
+        const int object = c->GetGameObject().GetInstanceID();
+        _go2element[object] = ColliderOwner{&element, element.GetInstanceID()};
+        if (std::find(node._colliderObjects.begin(), node._colliderObjects.end(), object) == node._colliderObjects.end())
+            node._colliderObjects.push_back(object);
+    }
+
     Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(element.GetWorld());
     std::array<Engine::Collider*, 256> found{};
     for (Engine::BoxCollider* c : colliders) {
@@ -141,13 +145,13 @@ void DestructibleCache::SetTouching(DestructibleObjectElement& element, Destruct
 }
 
 void DestructibleCache::Forget(DestructibleObjectElement& element) {
-    std::vector<Engine::BoxCollider*> colliders;
-    element.GetGameObject().GetComponentsInChildren(colliders, true);
-    for (Engine::BoxCollider* c : colliders) {
-        auto it = _go2element.find(c->GetGameObject().GetInstanceID());
+    auto node = _nodeMap.find(element.GetInstanceID());
+    if (node == _nodeMap.end()) return;
+    for (int object : node->second->_colliderObjects) {
+        auto it = _go2element.find(object);
         if (it != _go2element.end() && it->second.element == &element) _go2element.erase(it);
     }
-    _nodeMap.erase(element.GetInstanceID());
+    _nodeMap.erase(node);
 }
 
 }  // namespace Corvane

@@ -53,6 +53,9 @@ public:
         DestructibleObjectElement* _element;
         Engine::Transform* _elementTransformCached;
         std::unordered_map<int, DestructibleObjectElement*> _touchingElements;
+        /// Objects whose colliders registered for this piece: a destroyed piece's colliders may be gone before
+        /// the piece itself, so its collider entries are found through these ids.
+        std::vector<int> _colliderObjects;
     };
 
     /// Set by a castle root that runs in optimised mode; from then on ground hits are reported by
@@ -81,6 +84,8 @@ public:
 
     /// Number of nodes (diagnostics and tests).
     size_t NodeCount() const { return _nodeMap.size(); }
+    /// Number of collider entries (diagnostics and tests).
+    size_t ColliderEntryCount() const { return _go2element.size(); }
 
 private:
     struct ColliderOwner {
