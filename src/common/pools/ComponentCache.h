@@ -1,6 +1,7 @@
 // Per-object cache of component look-ups, on the object itself or among its ancestors.
 #pragma once
 
+#include <algorithm>
 #include <typeindex>
 #include <unordered_map>
 
@@ -9,7 +10,7 @@
 
 namespace Corvane::Common {
 
-/// Remembers each look-up (found or absent) per object, type and kind, for the life of the scene. A
+/// Remembers each look-up (found or absent) per object, type and kind, while the object exists. A
 /// recorded absence stays: a component added later is not seen through the cache. A cached component that
 /// is destroyed reads as absent.
 class ComponentCache {
@@ -62,6 +63,8 @@ public:
     }
     /// Number of entries recorded so far (every look-up not answered from the cache records one).
     int LookupCount() const { return _lookups; }
+    /// Number of objects with recorded look-ups (diagnostics and tests).
+    size_t ObjectCount() const { return _cache.size() + _parentCache.size(); }
 
 private:
     struct Entry {
@@ -84,7 +87,16 @@ private:
             e.component = component;
             e.id = component->GetInstanceID();
         }
+        DropDeadObjects(table, &table == &_cache ? _cachePurgeAt : _parentCachePurgeAt);
         table[obj.GetInstanceID()][type] = e;
+    }
+    /// Drops the entries of objects that no longer exist whenever a table has doubled since the last time:
+    /// ids are never reused, so those entries can never be hit again, and a long run creates thousands of
+    /// castle pieces a level.
+    static void DropDeadObjects(Table& table, size_t& purgeAt) {
+        if (table.size() < purgeAt) return;
+        std::erase_if(table, [](const auto& entry) { return Engine::Object::FindById(entry.first) == nullptr; });
+        purgeAt = std::max<size_t>(kMinPurgeSize, table.size() * 2);
     }
     template <class T>
     static T* Resolve(const Entry& e) {
@@ -93,8 +105,12 @@ private:
         return alive && alive->IsAlive() ? static_cast<T*>(e.component) : nullptr;
     }
 
+    static constexpr size_t kMinPurgeSize = 1024;
+
     Table _cache;
     Table _parentCache;
+    size_t _cachePurgeAt = kMinPurgeSize;
+    size_t _parentCachePurgeAt = kMinPurgeSize;
     int _lookups = 0;
 };
 
