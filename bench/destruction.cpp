@@ -158,6 +158,10 @@ struct CastleScene {
 struct FrameRun {
     std::vector<double> frames;
     double Worst() const { return frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()); }
+    /// Index of the worst frame (0: the frame right after the hit).
+    double WorstIndex() const {
+        return static_cast<double>(std::max_element(frames.begin(), frames.end()) - frames.begin());
+    }
     double Median() const {
         if (frames.empty()) return 0.0;
         std::vector<double> sorted = frames;
@@ -228,6 +232,7 @@ void ShotFigures(const Setup& setup, double yardstick) {
     Bench::Figure(("shot_6000_awake_after_5s" + s).c_str(), shot.Awake(), "pieces");
     Bench::Figure(("shot_6000_worst_physics_step" + s).c_str(), *std::max_element(shot.steps.begin(), shot.steps.end()), "ms");
     FrameFigure("shot_6000_worst_frame" + s, run.Worst(), yardstick);
+    Bench::Figure(("shot_6000_worst_frame_index" + s).c_str(), run.WorstIndex(), "frame");
     FrameFigure("shot_6000_median_frame" + s, run.Median(), yardstick);
 }
 
@@ -251,6 +256,7 @@ void CollapseFigures(const char* castle, const char* label, const Setup& setup, 
     const std::string s = "_" + setup.name;
     Bench::Figure((name + "_total" + s).c_str(), MillisSince(start) / 1000.0, "s");
     FrameFigure(name + "_worst_frame" + s, run.Worst(), yardstick);
+    Bench::Figure((name + "_worst_frame_index" + s).c_str(), run.WorstIndex(), "frame");
     FrameFigure(name + "_median_frame" + s, run.Median(), yardstick);
     Bench::Figure((name + "_memory_vs_rest" + s).c_str(), rest > 0.0 ? peak / rest : 0.0, "ratio");
     std::fflush(stdout);
