@@ -47,12 +47,10 @@ public:
     void SetCameraState(GameCameraState newState, bool instant);
     /// Stores the overview position and raises OnOverviewCameraPositionChanged.
     void SetOverviewCameraPosition(Engine::Transform* trans);
-    /// A laser started burning: the laser view.
-    void OnLaserStarted() { SetCameraState(GameCameraState::Laser, false); }
-    /// The laser stopped: back to aiming.
-    void OnLaserEnded() { SetCameraState(GameCameraState::Aim, false); }
 
 private:
+    void OnLaserStarted() { SetCameraState(GameCameraState::Laser, false); }
+    void OnLaserEnded() { SetCameraState(GameCameraState::Aim, false); }
     void OnProjectileShoot(const Trajectory& trajectory);
     void OnTargetReached(CannonBall* ball);
     bool IsVolleyShot() const;
