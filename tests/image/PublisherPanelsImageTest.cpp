@@ -1,6 +1,6 @@
 // The publisher's panels drawn offscreen through Mesa: the rewarded-video panel (house advert, countdown,
-// close control), the banner, the achievement toast and the cross-promotion card are all on screen and not
-// blank.
+// close control), the banner, the achievement toast, the achievements window and the cross-promotion card
+// are all on screen and not blank.
 #include <cstdio>
 #include <filesystem>
 
@@ -114,6 +114,18 @@ TEST_F(PublisherPanelsImage, TheToastBannerAndCrossPromotionCardAreDrawn) {
     EXPECT_GT(CoveredShare(Find("SocialCanvas/AchievementToast")), 0.8f);
     EXPECT_GT(CoveredShare(Find("AdsCanvas/Banner")), 0.95f);
     EXPECT_GT(CoveredShare(Find("CrossPromoCanvas/CrossPromo")), 0.8f);
+    for (Label* label : world->FindObjectsOfType<Label>())
+        EXPECT_TRUE(label->GetLayout().missing.empty()) << label->text;
+}
+
+TEST_F(PublisherPanelsImage, TheAchievementsWindowListsEveryAchievementWithItsState) {
+    social->ShowWindow({{"First Breach", true}, {"Siege Apprentice", true}, {"Kingslayer", false}}, "Best level: 7");
+    Seconds(0.1f);
+    Save("bb-achievements-window.png");
+    EXPECT_GT(CoveredShare(Find("SocialCanvas/AchievementsWindow/Panel")), 0.95f);
+    GameObject& list = Find("SocialCanvas/AchievementsWindow/Panel/List");
+    ASSERT_EQ(list.ChildCount(), 3);
+    for (int i = 0; i < list.ChildCount(); ++i) EXPECT_GT(CoveredShare(*list.GetChild(i)), 0.9f) << i;
     for (Label* label : world->FindObjectsOfType<Label>())
         EXPECT_TRUE(label->GetLayout().missing.empty()) << label->text;
 }
