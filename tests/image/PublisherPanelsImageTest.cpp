@@ -15,6 +15,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "common/storage/PersistentStorage.h"
+#include "engine/di/Container.h"
+#include "game/common/TempDataDir.h"
+#include "publisher/PublisherInstallers.h"
+#include "publisher/PublisherRunOptions.h"
+#include "publisher/ads/InactivityScreenController.h"
 #include "publisher/ads/LocalAdsPanels.h"
 #include "publisher/extras/CrossPromoCard.h"
 #include "publisher/social/SocialPanels.h"
@@ -38,12 +44,23 @@ protected:
         auto& cam = world->CreateGameObject("Camera").AddComponent<Camera>();
         cam.clearFlags = CameraClearFlags::SolidColor;
         cam.backgroundColor = glm::vec4(glm::vec3(kSky) / 255.0f, 1.0f);
-        GameObject& publisher = world->CreateGameObject("Publisher");
-        ads = &publisher.AddComponent<Corvane::LocalAdsPanels>();
-        social = &publisher.AddComponent<Corvane::GameCenter::SocialPanels>();
-        card = &publisher.AddComponent<Corvane::CrossPromoCard>();
+        // The publisher's object as the project context composes it, with the panel provider.
+        Corvane::PublisherRunOptions publisherOptions;
+        publisherOptions.ads = Corvane::AdsPolicy::Panels;
+        Corvane::PublisherRunOptions::Set(publisherOptions);
+        project.Bind<Corvane::Common::PersistentStorage>().AsSingle().NonLazy();
+        GameObject& publisher = world->BeginBuilding("Publisher", nullptr);
+        project.Install(publisher.AddComponent<Corvane::PublisherInstaller>());
+        project.Start();
+        const Scene::Injector inject = project.InjectionHook();
+        world->FinishBuilding(publisher, &inject);
+        ads = publisher.GetComponent<Corvane::LocalAdsPanels>();
+        social = publisher.GetComponent<Corvane::GameCenter::SocialPanels>();
+        card = publisher.GetComponent<Corvane::CrossPromoCard>();
+        inactivity = publisher.GetComponent<Corvane::InactivityScreen::InactivityScreenController>();
     }
     void TearDown() override {
+        for (Scene* scene : world->GetScenes()) world->UnloadScene(*scene);
         app.reset();
         world.reset();
     }
@@ -79,8 +96,11 @@ protected:
         std::printf("screenshot: %s\n", path.c_str());
     }
 
+    Corvane::Common::Testing::TempDataDir dir;
     std::unique_ptr<World> world;
     std::unique_ptr<Application> app;
+    Container project{"Project"};
+    Corvane::InactivityScreen::InactivityScreenController* inactivity = nullptr;
     Corvane::LocalAdsPanels* ads = nullptr;
     Corvane::GameCenter::SocialPanels* social = nullptr;
     Corvane::CrossPromoCard* card = nullptr;
@@ -116,6 +136,16 @@ TEST_F(PublisherPanelsImage, TheToastBannerAndCrossPromotionCardAreDrawn) {
     EXPECT_GT(CoveredShare(Find("CrossPromoCanvas/CrossPromo")), 0.8f);
     for (Label* label : world->FindObjectsOfType<Label>())
         EXPECT_TRUE(label->GetLayout().missing.empty()) << label->text;
+}
+
+TEST_F(PublisherPanelsImage, TheInactivityScreenShowsTheMediumRectangleAndItsClose) {
+    Seconds(Corvane::LocalAdsPanels::kOtherLoadSeconds + 0.1f);
+    inactivity->Show();
+    Seconds(0.6f);
+    Save("bb-inactivity-screen.png");
+    EXPECT_GT(CoveredShare(Find("InactivityCanvas/InactivityScreen")), 0.95f);
+    EXPECT_GT(CoveredShare(Find("AdsCanvas/MediumRectangle")), 0.95f);
+    EXPECT_GT(CoveredShare(*inactivity->CloseButton()), 0.3f);
 }
 
 TEST_F(PublisherPanelsImage, TheAchievementsWindowListsEveryAchievementWithItsState) {
