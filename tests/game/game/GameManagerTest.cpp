@@ -291,8 +291,8 @@ TEST_F(GameManagerTest, AMultishotVolleyCollectsItsAimsBeforeFiring) {
     Boot();
     auto multishot = std::make_shared<MultishotBoosterItem>();
     multishot->cannonballs = 3;
-    boosters.SetActiveBooster(multishot);
     Play();
+    boosters.SetActiveBooster(multishot);  // picked while aiming: entering play drops any booster
     int charging = 0;
     int targets = 0;
     auto s = frenzy->OnFrenzyCharging.Subscribe([&] { ++charging; });
