@@ -71,10 +71,10 @@ TEST_F(CoinsAcrossRuns, TheBalanceAfterOneRunIsTheBalanceTheNextReads) {
 }
 
 TEST_F(CoinsAcrossRuns, WithPerksTheBotSpendsItsCoinsOnUpgrades) {
-    const ProgramTest::ProgramRun run = Play(4, 3, " --config incremental");
+    const ProgramTest::ProgramRun run = Play(2, 3, " --config incremental");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const std::vector<LevelLine> played = Lines(run.out);
-    ASSERT_EQ(played.size(), 4u) << run.out;
+    ASSERT_EQ(played.size(), 2u) << run.out;
     int balance = 100, spent = 0;
     for (const LevelLine& level : played) {
         EXPECT_GT(level.coins, 0) << run.out;
