@@ -40,8 +40,9 @@ UnbiasedTime& UnbiasedTime::Instance() {
 }
 
 Corvane::Common::Date UnbiasedTime::Now() const {
-    const auto offset = std::chrono::duration<float>(static_cast<float>(timeOffset));
-    return _platform.clocks->Now() - std::chrono::duration_cast<Corvane::Common::Ticks>(offset);
+    // The offset passes through a 32-bit float, as the plugin reports it; the scaling to ticks is exact.
+    const auto offset = std::chrono::duration<double>(static_cast<double>(static_cast<float>(timeOffset)));
+    return _platform.clocks->Now() - std::chrono::round<Corvane::Common::Ticks>(offset);
 }
 
 void UnbiasedTime::UpdateTimeOffset() { timeOffset = _platform.plugin->TimestampOffset(); }
