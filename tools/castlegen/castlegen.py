@@ -36,6 +36,7 @@ def build(entry, seed):
     if entry is not castles.BENCH:
         rng = random.Random(seed * 7 + 3)
         dwellers.place_barrels(castle, rng, rng.randint(2, 6))
+        dwellers.place_knights(castle, rng, rng.randint(4, 12), entry in castles.BOSSES)
     return castle, threshold
 
 
@@ -51,7 +52,7 @@ def castle_template(castle, threshold):
         ]},
     ]
     barrels = dwellers.barrel_nodes(castle)  # names the pieces barrels stand on, before they are written
-    children += [p.node() for p in castle.pieces] + barrels
+    children += [p.node() for p in castle.pieces] + barrels + dwellers.knight_nodes(castle)
     components = [{"type": "DestructibleObjectRoot", "minHealthTreshold": threshold}]
     if barrels:
         components.append({"type": "BarrelsSetup"})
@@ -120,8 +121,9 @@ def main():
         castle, threshold = build(entry, seed=1000 + i)
         built.append((entry, castle, threshold))
         kind = "boss" if entry in castles.BOSSES else ("bench" if entry is castles.BENCH else "castle")
-        print("%-18s %-6s %5d pieces  %d barrels  threshold %.2f" % (
-            castle.name, kind, len(castle.pieces), len(getattr(castle, "barrels", [])), threshold))
+        print("%-18s %-6s %5d pieces  %d barrels  %2d knights%s  threshold %.2f" % (
+            castle.name, kind, len(castle.pieces), len(getattr(castle, "barrels", [])),
+            len(getattr(castle, "knights", [])), " + king" if getattr(castle, "throne", None) else "", threshold))
     if args.check:
         return
 

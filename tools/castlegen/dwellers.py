@@ -54,20 +54,21 @@ def _free_tops(castle, radius, height):
     return spots
 
 
-def _front_ground_spots(castle):
+def _front_ground_spots(castle, offset=0.0):
     """Spots on the foundation just in front of the castle (the side facing the cannon), every 2 units."""
     lo, hi = castle.bounds()
     z = lo[2] - 0.5
     spots = []
     x = math.ceil(lo[0])
     while x <= hi[0]:
-        spots.append((None, float(x), 0.0, z))
+        spots.append((None, float(x + offset), 0.0, z))
         x += 2.0
     return spots
 
 
-def _spaced(candidates, rng, count, spacing):
-    rng.shuffle(candidates)
+def _spaced(candidates, rng, count, spacing, keep_order=False):
+    if not keep_order:
+        rng.shuffle(candidates)
     chosen = []
     for spot in candidates:
         if len(chosen) == count:
@@ -102,4 +103,87 @@ def barrel_nodes(castle):
             barrel["parentObject"] = seat
         nodes.append({"template": BARREL_TEMPLATE, "name": "Barrel%d" % n,
                       "position": [round(x, 4), round(y, 4), round(z, 4)], "components": [barrel]})
+    return nodes
+
+
+# ---------------------------------------------------------------- knights and the king
+
+KNIGHT_RADIUS = 0.18
+KNIGHT_HEIGHT = 1.7
+MIN_KNIGHT_SPACING = 1.25
+THRONE_HALF = (0.5, 0.45)  # the throne's footprint, half sizes in x and z
+THRONE_HEIGHT = 2.4        # throne with the king on it
+
+
+def _platforms(castle, half_x, half_z, height):
+    """(x, y, z) of flat, free areas of the given footprint on top of the masonry (several pieces may carry
+    them): at least 90 % of the footprint lies on tops at one height and nothing stands in the volume."""
+    boxes = [b for p in castle.pieces if p.kind not in (ROOF_CONE, PYRAMID_ROOF) for b in p.boxes()]
+    every = [b for p in castle.pieces for b in p.boxes()]
+    lo, hi = castle.bounds()
+    spots = []
+    x = math.ceil(lo[0] * 4) / 4
+    while x <= hi[0]:
+        z = math.ceil(lo[2] * 4) / 4
+        while z <= hi[2]:
+            flo, fhi = (x - half_x, z - half_z), (x + half_x, z + half_z)
+            column = [b for b in boxes if b[0][0] < fhi[0] and b[1][0] > flo[0] and b[0][2] < fhi[1] and b[1][2] > flo[1]]
+            if column:
+                top = max(b[1][1] for b in column)
+                area = sum((min(b[1][0], fhi[0]) - max(b[0][0], flo[0])) * (min(b[1][2], fhi[1]) - max(b[0][2], flo[1]))
+                           for b in column if abs(b[1][1] - top) < 1e-6)
+                vlo, vhi = (flo[0], top, flo[1]), (fhi[0], top + height, fhi[1])
+                if area >= 0.9 * (4 * half_x * half_z) and not _overlaps(vlo, vhi, every):
+                    spots.append((x, top, z))
+            z += 0.25
+        x += 0.25
+    return spots
+
+
+def place_knights(castle, rng, count, boss):
+    """Knight spots on free tops, most facing the cannon; on a boss castle also the throne at its highest
+    free platform, nearest the centre."""
+    taken = [(s[1], s[3]) for s in getattr(castle, "barrels", [])]
+    tops = [s for s in _free_tops(castle, KNIGHT_RADIUS, KNIGHT_HEIGHT) if s[2] > 0.0]
+    # Front tops first, then the back ones, then the foundation in front of the gate.
+    tops.sort(key=lambda s: s[3] > 1.0)
+    tops += _front_ground_spots(castle, offset=1.0)
+    tops = [s for s in tops if all(math.hypot(s[1] - x, s[3] - z) >= 0.8 for x, z in taken)]
+    castle.throne = None
+    if boss:
+        platforms = _platforms(castle, THRONE_HALF[0], THRONE_HALF[1], THRONE_HEIGHT)
+        if platforms:
+            castle.throne = max(platforms, key=lambda p: (round(p[1], 2), -abs(p[0]) - abs(p[2])))
+        else:
+            # No flat roof to seat him: the throne stands on the foundation before the gate, clear of barrels.
+            lo, _ = castle.bounds()
+            z = lo[2] - 0.5
+            for x in sorted((v * 0.5 for v in range(-12, 13)), key=abs):
+                if all(math.hypot(x - bx, z - bz) >= 1.2 for bx, bz in taken):
+                    castle.throne = (x, 0.0, z)
+                    break
+        if castle.throne:
+            tx, _, tz = castle.throne
+            tops = [s for s in tops if math.hypot(s[1] - tx, s[3] - tz) >= 1.5]
+    front = [s for s in tops if s[0] is not None and s[3] <= 1.0]
+    rng.shuffle(front)
+    rest = [s for s in tops if s not in front]
+    chosen = _spaced(front + rest, rng, count, MIN_KNIGHT_SPACING, keep_order=True)
+    chosen.sort(key=lambda s: (s[2], s[1], s[3]))
+    castle.knights = chosen
+    return chosen
+
+
+def knight_nodes(castle):
+    """The knight spawners and, on a boss castle, the throne with the king (facing the cannon, -z)."""
+    nodes = [{"name": "KnightSpawner%d" % n, "position": [round(x, 4), round(y, 4), round(z, 4)],
+              "components": [{"type": "KnightSpawner"}]}
+             for n, (_, x, y, z) in enumerate(getattr(castle, "knights", []))]
+    throne = getattr(castle, "throne", None)
+    if throne:
+        x, y, z = throne
+        nodes.append({"template": "templates/knights/KingsThrone", "position": [round(x, 4), round(y, 4), round(z, 4)],
+                      "rotation": [0, 180, 0]})
+        nodes.append({"template": "templates/knights/King", "position": [round(x, 4), round(y + 0.37, 4), round(z, 4)],
+                      "rotation": [0, 180, 0]})
     return nodes

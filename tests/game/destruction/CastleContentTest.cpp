@@ -10,6 +10,9 @@
 #include "destruction/BarrelsSetup.h"
 #include "destruction/CameraLookAt.h"
 #include "destruction/ExplosiveBarrel.h"
+#include "destruction/Knight.h"
+#include "destruction/RagdollKnightsConfig.h"
+#include "game/config/LevelConfigs.h"
 #include "engine/data/LoadError.h"
 
 namespace destruction_test {
@@ -55,6 +58,13 @@ TEST_F(CastleContentTest, EveryCastleLoadsWithItsRootMarkerAndPieces) {
 class CastleStabilityTest : public DestructionTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(CastleStabilityTest, WokenCastleStandsStill) {
+    // With their knights, and the king on boss castles.
+    config->ragdollKnights = std::make_shared<RagdollKnightsConfig>();
+    config->ragdollKnights->ragdollKnightsTemplate = Engine::Resources::Load<Engine::Template>("templates/knights/Knight");
+    config->bossConfig = std::make_shared<BossConfig>();
+    config->bossConfig->hasKingOnTheCastle = true;
+    int deaths = 0;
+    const Engine::Subscription died = Knight::KnightDied.Subscribe([&deaths](Knight*) { ++deaths; });
     Ground(200.0f);
     std::string error;
     Engine::GameObject* castle = Load("castles/" + GetParam(), &error);
@@ -88,6 +98,10 @@ TEST_P(CastleStabilityTest, WokenCastleStandsStill) {
     }
     EXPECT_LT(worst, 0.5f) << worstPiece;
     EXPECT_FLOAT_EQ(root.Health(), 1.0f);
+    std::vector<Knight*> knights;
+    castle->GetComponentsInChildren(knights);
+    EXPECT_GE(knights.size(), GetParam().rfind("boss", 0) == 0 ? 3u : 2u);
+    EXPECT_EQ(deaths, 0);  // every knight stands where it was put
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, CastleStabilityTest, ::testing::ValuesIn(CastleNames()),

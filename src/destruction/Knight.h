@@ -1,0 +1,134 @@
+// Knights on the castle walls: they face the cannon, die from hits, blasts and falls, and become ragdolls.
+#pragma once
+
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "common/update/IUpdateable.h"
+#include "destruction/IDestructible.h"
+#include "destruction/IRestorable.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
+
+namespace Engine {
+class Animator;
+class Collider;
+class GameObject;
+class Rigidbody;
+class TrailRenderer;
+}  // namespace Engine
+
+namespace Corvane {
+
+namespace Common {
+class UpdateManager;
+}
+
+class CannonController;
+class GameManager;
+class GroundCheckTrigger;
+class OmbrixABManager;
+enum class GameState;
+
+/// A knight standing on the castle (not part of its health). Standing, its own upright body and collider
+/// carry it and its bones follow the model; dead, the main body stops and the bones (rigid bodies joined to
+/// the hips) fall under gravity. A standing knight dies when its damage reaches `breakDamage` or when it
+/// falls farther than `fallDeathHeight` after losing the ground; a restore stands it up again.
+class Knight : public Engine::Component,
+               public Engine::Injectable,
+               public IDestructible,
+               public IRestorable,
+               public Common::IUpdateable {
+public:
+    /// Raised once per death, with the knight.
+    static Engine::Event<Knight*> KnightDied;
+
+    /// Authored: root of the ragdoll bones (each child bone has a rigid body and a collider).
+    Engine::GameObject* ragdollRoot = nullptr;
+    /// Authored: accumulated damage at which the knight dies.
+    float breakDamage = 1.0f;
+    /// Authored: a carried object with its own rigid body (restored with the knight), or null.
+    Engine::GameObject* attachementRoot = nullptr;
+    /// Authored: drop below the point where the ground was lost at which a fall kills.
+    float fallDeathHeight = 0.75f;
+
+    void InjectFields(Engine::Injector& in) override;
+    void Inject() override;
+    void Awake() override;
+    void OnDisable() override;
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+
+    // IDestructible
+    bool DealDamage(float damage, glm::vec3 hitPosition, glm::vec3 dir, float knockbackMultiplier,
+                    bool isDirectHit) override;
+    float LaserHit(float damage, Engine::Ray ray) override;
+    void DealRVDamage(Engine::Collider* thisCollider, Engine::Transform* dynamiteTransform, float radius,
+                      float damage, float knockBack) override;
+    // IRestorable
+    void RestorePosition() override;
+    void RestoreConnections() override {}
+    // IUpdateable: follows a fall while the ground is lost.
+    void UpdateCallback() override;
+
+    /// Switches between standing (false) and ragdoll (true); the first switch to ragdoll is the death.
+    void DoRagdoll(bool isRagDoll);
+    /// The death.
+    void BreakObject() { DoRagdoll(true); }
+    /// Knights are never removed.
+    void DestroyObject() {}
+    /// Turns the knight about the vertical to face the cannon at `position`; keeps that as its base pose.
+    void OnCannonPositionChanged(glm::vec3 position);
+    /// The ground trigger's report.
+    void OnGrounded(bool newIsGrounded);
+
+    /// True from the death until the next restore.
+    bool IsDead() const { return _isDead; }
+    /// Damage taken since the last restore.
+    float CurrentDamage() const { return _currentDamage; }
+    /// The ragdoll's bodies (hips first).
+    const std::vector<Engine::Rigidbody*>& RagdollBodies() const { return _rigidBodies; }
+
+protected:
+    /// Restores on the return to the menu.
+    void OnGameStateChanged(GameState current);
+    /// The knight's injection without the facing and the configuration test (the king's own Inject uses it).
+    void SubscribeGameState();
+    OmbrixABManager* _abManager = nullptr;
+    GameManager* _gameManager = nullptr;
+
+private:
+    void Init();
+    void BuildJoints();
+    void PushRagdoll(glm::vec3 force);
+    void SetFalling(bool falling);
+
+    CannonController* _cannonController = nullptr;
+    Common::UpdateManager* _updateManager = nullptr;
+
+    Engine::Collider* _mainCollider = nullptr;
+    Engine::Rigidbody* _mainRigidbody = nullptr;
+    std::vector<Engine::Collider*> _colliders;
+    std::vector<Engine::Rigidbody*> _rigidBodies;
+    Engine::Rigidbody* _attachRigidbody = nullptr;
+    Engine::Animator* _animator = nullptr;
+    Engine::TrailRenderer* _trailRenderer = nullptr;
+    GroundCheckTrigger* _groundCheckTrigger = nullptr;
+    float _currentDamage = 0.0f;
+    glm::vec3 _basePosition{0.0f};
+    glm::quat _baseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<glm::vec3> _boneBasePositions;
+    std::vector<glm::quat> _boneBaseRotations;
+    glm::vec3 _attachementPos{0.0f};
+    glm::quat _attachementRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _isDead = false;
+    bool _initialized = false;
+    bool _falling = false;
+    float _fallStartHeight = 0.0f;
+    Engine::SubscriptionSet _subscriptions;
+    Engine::Subscription _grounded;
+};
+
+}  // namespace Corvane
