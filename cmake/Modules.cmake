@@ -30,10 +30,10 @@ target_compile_options(bb_flags INTERFACE -Wall -Wextra $<$<BOOL:${BB_WERROR}>:-
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:${BB_UNITY}>>:-Wno-subobject-linkage>)
 target_compile_definitions(bb_flags INTERFACE BB_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets" GLM_ENABLE_EXPERIMENTAL)
 if(BB_SANITIZE)
-    # -O1 and line tables only: the sanitizers still report exact lines, and the build is half the size
-    # and much faster to compile and run than -O0 -g.
+    # -O0 with line tables only: the reports keep exact lines, and -O0 compiles the sanitizer build in
+    # 55% of the time -O1 takes while its unit tests run only about 10% slower (docs/BUILD.md).
     target_compile_options(bb_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                              -fno-sanitize-recover=undefined -O1 -g1)
+                                              -fno-sanitize-recover=undefined -O0 -g1)
     target_link_options(bb_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
