@@ -17,6 +17,7 @@
 #include "boosters/PerksManager.h"
 #include "boot/ApplicationEventsManager.h"
 #include "boot/SessionManager.h"
+#include "boot/installers/LocalizationInstaller.h"
 #include "boot/installers/SceneInstallers.h"
 #include "cameras/CameraRigs.h"
 #include "cameras/CameraService.h"
@@ -124,6 +125,9 @@ public:
     Engine::Template castle;
     std::unique_ptr<Engine::SceneContext> context;
     GameServices services;
+    /// Adds to the game scene before it is composed (installer components of more services); templates
+    /// placed here would compose it early.
+    std::function<void(Engine::GameObject& root)> extendScene;
 
     GameManager* game = nullptr;
     LevelManager* levels = nullptr;
@@ -181,6 +185,10 @@ public:
         world.CreateScene("Project");  // the first scene, active until the game scene exists
         Engine::GameObject& applicationEvents = world.CreateGameObject("ApplicationEvents");
         project.Bind<ApplicationEventsManager>().FromInstance(&applicationEvents.AddComponent<ApplicationEventsManager>());
+        // The game's texts, as the project context binds them.
+        auto texts = Engine::Resources::Load<LocalizationInstaller>("configs/installers/LocalizationInstaller");
+        ASSERT_NE(texts, nullptr);
+        project.Install(*texts);
         // The publisher's services answer every ad at once: every video is available and watched.
         PublisherRunOptions ads;
         ads.ads = AdsPolicy::Fill;
@@ -215,6 +223,7 @@ public:
         Engine::GameObject& level = world.CreateGameObject("Level", &root);
         levels = &level.AddComponent<LevelManager>();
         level.AddComponent<LevelInstaller>();
+        if (extendScene) extendScene(root);
         // Placing a template finishes it, which composes the scene: it comes last, once every installer exists.
         Engine::InstantiateParams rig;
         rig.parent = &root;

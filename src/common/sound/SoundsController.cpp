@@ -5,6 +5,7 @@
 #include "common/sound/SoundPlayerWithCrossfade.h"
 #include "common/sound/SoundsConfig.h"
 #include "destruction/DestructibleObjectElement.h"
+#include "destruction/ExplosiveBarrel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/World.h"
@@ -79,6 +80,12 @@ void SoundsController::Inject() {
         soundPlayerWithCrossfade->FadeOutSounds(0.25f);
         _laserLoopSoundId = -1;
     });
+    _subscriptions += ExplosiveBarrel::OnDirectExplosion.Subscribe(
+        [this] { PlayIfOn({_soundsConfig->explosionTntNormal, _soundsConfig->rumbleExplosion}); });
+    _subscriptions += ExplosiveBarrel::OnPerfectExplosion.Subscribe(
+        [this] { PlayIfOn({_soundsConfig->explosionTntPerfect, _soundsConfig->rumblePerfectExplosion}); });
+    _subscriptions += ExplosiveBarrel::OnTriggeredExplosion.Subscribe(
+        [this] { PlayIfOn({_soundsConfig->explosionTntTriggered, _soundsConfig->rumbleExplosion}); });
     _subscriptions += DestructibleObjectElement::OnAnyElementHitGround.Subscribe(
         [this](DestructibleObjectElement*) { OnElementHitGround(); });
     if (_currencyManager)
@@ -157,13 +164,14 @@ void SoundsController::OnProjectileShoot(const Trajectory& trajectory) {
     }
 }
 
-void SoundsController::OnTargetHit() {
+void SoundsController::PlayIfOn(std::initializer_list<std::shared_ptr<Engine::AudioClip>> clips) {
     if (!SoundsOn()) return;
-    soundPlayer->PlayClip(ExplosionBoosterActive() ? _soundsConfig->explosionBoosterExplosion
-                                                   : _soundsConfig->explosionCannonball,
-                          true, false);
-    soundPlayer->PlayClip(_soundsConfig->hitCannonball, true, false);
-    soundPlayer->PlayClip(_soundsConfig->rumbleNormal, true, false);
+    for (const auto& clip : clips) soundPlayer->PlayClip(clip, true, false);
+}
+
+void SoundsController::OnTargetHit() {
+    PlayIfOn({ExplosionBoosterActive() ? _soundsConfig->explosionBoosterExplosion : _soundsConfig->explosionCannonball,
+              _soundsConfig->hitCannonball, _soundsConfig->rumbleNormal});
 }
 
 void SoundsController::OnElementHitGround() {

@@ -2,6 +2,7 @@
 // (effects, cross-fading loops, ambience); the sounds switch drives the mixer's "Volume".
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,8 @@ private:
     void OnRoundStateChanged(RoundState next);
     void OnProjectileShoot(const Trajectory& trajectory);
     void OnTargetHit();
+    /// Starts `clips` one-shot on the effects player while the sounds switch is on.
+    void PlayIfOn(std::initializer_list<std::shared_ptr<Engine::AudioClip>> clips);
     void OnElementHitGround();
     void StartAmbience(const std::vector<std::shared_ptr<Engine::AudioClip>>& clips);
     void StartAimingLoop();

@@ -16,6 +16,7 @@
 #include "common/sound/SoundsController.h"
 #include "common/vibration/VibrationManager.h"
 #include "destruction/DestructibleObjectElement.h"
+#include "destruction/ExplosiveBarrel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -71,6 +72,8 @@ struct SoundsWorld {
                  {&SoundsConfig::aimingLoop, "aimingLoop"}, {&SoundsConfig::aimingOut, "aimingOut"},
                  {&SoundsConfig::hitCannonball, "hit"}, {&SoundsConfig::explosionCannonball, "explosion"},
                  {&SoundsConfig::explosionBoosterExplosion, "boosterExplosion"}, {&SoundsConfig::rumbleNormal, "rumble"},
+                 {&SoundsConfig::explosionTntPerfect, "tntPerfect"}, {&SoundsConfig::rumblePerfectExplosion, "rumblePerfect"},
+                 {&SoundsConfig::explosionTntTriggered, "tntChain"}, {&SoundsConfig::rumbleExplosion, "rumbleTnt"},
                  {&SoundsConfig::startGameJingle, "start"}, {&SoundsConfig::wonGameJingle, "won"},
                  {&SoundsConfig::lostGameJingle, "lost"}})
             (*config).*field = Clip(name);
@@ -178,6 +181,11 @@ TEST(SoundsController, PlayStartsAmbienceJingleAndTheAimingLoop) {
     w.game.scene.Resolve<BoostersManager>()->SetActiveBooster(booster);
     CannonBall::OnTargetHit.Raise(nullptr, trajectory);
     EXPECT_EQ(w.effects->started[w.effects->started.size() - 3], "boosterExplosion");
+
+    ExplosiveBarrel::OnPerfectExplosion.Raise();
+    ExplosiveBarrel::OnTriggeredExplosion.Raise();
+    EXPECT_EQ(Strings(w.effects->started.end() - 4, w.effects->started.end()),
+              (Strings{"tntPerfect", "rumblePerfect", "tntChain", "rumbleTnt"}));
 
     w.gm->OnLevelCompleted.Raise(1, 2, 80, 50, 0);
     EXPECT_EQ(w.effects->started.back(), "won");
