@@ -18,7 +18,6 @@
 #include "engine/di/DiError.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/QuitSignals.h"
-#include "game/OmbrixABManager.h"
 
 namespace {
 
@@ -86,7 +85,6 @@ int main(int argc, char** argv) {
     }
     if (!cl->dataDir.empty()) Engine::Paths::SetDataDir(cl->dataDir);
     if (cl->seed) Engine::Random::InitState(*cl->seed);
-    Corvane::OmbrixABManager::ForceForRun(cl->config);
     Corvane::PublisherRunOptions publisher;
     publisher.ads = Corvane::PublisherRunOptions::ParsePolicy(cl->ads);
     publisher.fixedClock = cl->fixedClock;

@@ -20,6 +20,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
+#include "game/OmbrixABManager.h"
 #include "progression/SaveManager.h"
 
 namespace Corvane {
@@ -74,6 +75,7 @@ bool GameRunner::Start() {
                                                                     : Common::LocalizationManager::ParseLanguage(cl.language));
 
     try {
+        OmbrixABManager::ForceForRun(cl.config);  // every mode, also runs a test or a bot starts
         _project = std::make_unique<ProjectContext>(world);
         if (cl.level)
             if (SaveManager* save = _project->GetContainer().TryResolve<SaveManager>()) save->SetCurrentLevel(*cl.level);

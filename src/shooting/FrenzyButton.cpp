@@ -59,6 +59,7 @@ void FrenzyButton::InjectFields(Engine::Injector& in) {
 
 void FrenzyButton::Start() {
     const GameConfig* config = _abManager->GetCurrentConfig().get();
+    if (targettingFinger) targettingFinger->SetActive(false);  // shown while a first frenzy's targets are chosen
     if (!config || !config->frenzyConfig) {
         GetGameObject().SetActive(false);
         return;
@@ -84,7 +85,6 @@ void FrenzyButton::Start() {
     BuildTweens();
     if (fillImage) fillImage->fillAmount = _frenzyManager->FrenzyGauge();
     NormalLook();
-    if (_saveManager->FrenzyOnboardingCompleted() && targettingFinger) targettingFinger->SetActive(false);
 }
 
 void FrenzyButton::OnDestroy() { _subscriptions.Clear(); }
