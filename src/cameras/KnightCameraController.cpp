@@ -1,6 +1,7 @@
 #include "cameras/KnightCameraController.h"
 
 #include "cameras/CameraService.h"
+#include "destruction/Knight.h"
 #include "destruction/RagdollKnightsConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -25,6 +26,9 @@ void KnightCameraController::Inject() {
     const GameConfig* config = _abManager->GetCurrentConfig().get();
     _enabledByConfig = config && config->ragdollKnights && config->ragdollKnights->cameraFocusEnabled;
     if (!_enabledByConfig) return;
+    _subscriptions += Knight::KnightDied.Subscribe([this](Knight* knight) {
+        if (knight) OnKnightDied(knight->ragdollRoot ? &knight->ragdollRoot->GetTransform() : &knight->GetTransform());
+    });
     _subscriptions += _cameraService->OnCameraStateChanged.Subscribe([this](GameCameraState, GameCameraState next, bool) {
         if (!_virtualCamera) return;
         _virtualCamera->priority = 0;
