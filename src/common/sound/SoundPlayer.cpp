@@ -24,21 +24,24 @@ void SoundPlayer::Awake() {
     Sound::Awake();
     while (static_cast<int>(_audioList.size()) < bufferSize) AddAudioSource();
     for (CurrentClipData& record : _currentClips) record.volume = _currentVolume;
-    _fadeTween = Engine::TweenManager::Of(GetWorld())
-                     .To([this] { return _fadeTweenValue; },
-                         [this](float v) {
-                             _fadeTweenValue = v;
-                             ApplyVoiceVolumes();
-                         },
-                         1.0f, 0.3f)
-                     .SetEase(Engine::Ease::Linear)
-                     .SetAutoKill(false)
-                     .SetUpdate(true)
-                     .SetLink(*this)
-                     .OnComplete([this] {
-                         if (_fadeTweenValue == 0.0f) StopAll();
-                     })
-                     .Pause();
+    _fadeTween = MakeVolumeTween(_fadeTweenValue).OnComplete([this] {
+        if (_fadeTweenValue == 0.0f) StopAll();
+    });
+}
+
+Engine::Tween SoundPlayer::MakeVolumeTween(float& value) {
+    return Engine::TweenManager::Of(GetWorld())
+        .To([&value] { return value; },
+            [this, &value](float v) {
+                value = v;
+                ApplyVoiceVolumes();
+            },
+            1.0f, 0.3f)
+        .SetEase(Engine::Ease::Linear)
+        .SetAutoKill(false)
+        .SetUpdate(true)
+        .SetLink(*this)
+        .Pause();
 }
 
 void SoundPlayer::OnDestroy() {

@@ -95,6 +95,9 @@ protected:
     void ApplyVoiceVolume(int index);
     /// Applies ApplyVoiceVolume to every voice (the fades' step).
     void ApplyVoiceVolumes();
+    /// A kept, paused 0.3 s linear tween on unscaled time that drives `value` from its current value to 1 and
+    /// reapplies the voices' volumes at every step.
+    Engine::Tween MakeVolumeTween(float& value);
     /// Share of its volume voice `index` plays at besides the master fade (1 here).
     virtual float VoiceWeight(int /*index*/) const { return 1.0f; }
     /// The audio clock (seconds), 0 without an audio system.

@@ -1,7 +1,6 @@
 #include "common/sound/SoundPlayerWithCrossfade.h"
 
 #include "engine/data/Reflection.h"
-#include "engine/tween/TweenManager.h"
 
 BB_REFLECT(Corvane::Common::SoundPlayerWithCrossfade) {
     t.Base<Corvane::Common::SoundPlayer>();
@@ -11,18 +10,7 @@ namespace Corvane::Common {
 
 void SoundPlayerWithCrossfade::Awake() {
     SoundPlayer::Awake();
-    _crossfadeTween = Engine::TweenManager::Of(GetWorld())
-                          .To([this] { return _crossfadeTweenValue; },
-                              [this](float v) {
-                                  _crossfadeTweenValue = v;
-                                  ApplyVoiceVolumes();
-                              },
-                              1.0f, 0.3f)
-                          .SetEase(Engine::Ease::Linear)
-                          .SetAutoKill(false)
-                          .SetUpdate(true)
-                          .SetLink(*this)
-                          .Pause();
+    _crossfadeTween = MakeVolumeTween(_crossfadeTweenValue);
 }
 
 void SoundPlayerWithCrossfade::OnDestroy() {
