@@ -23,6 +23,7 @@
 #include "game/GameManager.h"
 #include "shooting/BaseballInput.h"
 #include "shooting/FrenzyButton.h"
+#include "shooting/FrenzyEffects.h"
 #include "shooting/FrenzyManager.h"
 
 namespace {
@@ -136,6 +137,9 @@ TEST(CameraViews, TheFrenzyVariantShowsTheButtonTheTargetMarkersAndTheFrenzyView
     };
     ASSERT_TRUE(run.RunUntil([&] { return marked() >= 2; }, 600));
     EXPECT_EQ(marked(), 2);
+    auto* sky = run.world().FindObjectOfType<FrenzyEffects>(true);
+    ASSERT_NE(sky, nullptr);
+    EXPECT_TRUE(sky->IsShowing());  // the clouds close in and the light darkens
     run.Write(dir / "frenzy-targets.png");
 
     ASSERT_TRUE(run.RunUntil([&] { return cameras->CurrentCameraState == GameCameraState::Frenzy; }, 600));
