@@ -39,24 +39,26 @@ void FollowCrashView(Engine::SubscriptionSet& subscriptions, CannonController& c
 }
 }  // namespace
 
+// An environment also loads where nothing films it (content checks, tools): the camera service is optional
+// to the two position views, which then have no one to tell.
 void OverviewCameraPositionView::InjectFields(Engine::Injector& in) {
-    in.Get(_cameraService);
+    in.Optional(_cameraService);
     in.Get(_abManager);
     in.Get(_levelManager);
 }
 
 void OverviewCameraPositionView::Inject() {
-    if (CastleHasAKing(*_abManager) && _levelManager->IsBossLevel()) return;
+    if (!_cameraService || (CastleHasAKing(*_abManager) && _levelManager->IsBossLevel())) return;
     _cameraService->SetOverviewCameraPosition(&GetTransform());
 }
 
 void BossCameraPositionView::InjectFields(Engine::Injector& in) {
-    in.Get(_cameraService);
+    in.Optional(_cameraService);
     in.Get(_abManager);
 }
 
 void BossCameraPositionView::Inject() {
-    if (CastleHasAKing(*_abManager)) _cameraService->SetOverviewCameraPosition(&GetTransform());
+    if (_cameraService && CastleHasAKing(*_abManager)) _cameraService->SetOverviewCameraPosition(&GetTransform());
 }
 
 void CrashCameraLookTarget::InjectFields(Engine::Injector& in) {

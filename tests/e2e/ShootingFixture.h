@@ -166,6 +166,7 @@ public:
     ~GameHarness() {
         for (Engine::Scene* s : world.GetScenes()) world.UnloadScene(*s);
         context.reset();
+        Engine::Resources::Clear();  // cached assets (fonts among them) go while their libraries are still up
         std::error_code ec;
         std::filesystem::remove_all(_dataDir, ec);
     }
