@@ -13,8 +13,9 @@ STONE_MATERIAL = "materials/GroundToon"
 class Kind:
     """A piece kind: `boxes` are (centre, size) in the piece's local frame at scale 1."""
 
-    def __init__(self, name, mesh, material, boxes, scalable=False, fragile=False):
+    def __init__(self, name, mesh, material, boxes, scalable=False, fragile=False, roof=False):
         self.name = name
+        self.roof = roof
         self.fragile = fragile
         self.mesh = mesh
         self.material = material
@@ -38,6 +39,9 @@ class Kind:
         components.append({"type": "DestructibleObjectElement"})
         if self.fragile:
             components.append({"type": "FragileElement"})
+        if self.roof:
+            # Roofs take the biome's roof material (the castle root applies it when it is injected).
+            components.append({"type": "RoofTopMaterialTargetBehaviour"})
         return {"name": self.name, "layer": "Destructible", "components": components}
 
 
@@ -60,8 +64,8 @@ BATTLEMENT = Kind("Battlement", {"shape": "brick", "size": [0.5, 0.75, 0.5], "be
 # footprint z). The mesh overhangs the collider footprint, which rests on the wall tops below.
 ROOF_BOXES = [((0, 0.15, 0), (0.9, 0.3, 0.9)), ((0, 0.5, 0), (0.45, 0.4, 0.45))]
 ROOF_CONE = Kind("RoofCone", {"shape": "cone", "radius": 0.62, "height": 1.0, "segments": 20}, ROOF_MATERIAL,
-                 ROOF_BOXES, scalable=True)
+                 ROOF_BOXES, scalable=True, roof=True)
 PYRAMID_ROOF = Kind("PyramidRoof", {"shape": "pyramid", "size": [1.16, 1.16], "height": 1.0}, ROOF_MATERIAL,
-                    ROOF_BOXES, scalable=True)
+                    ROOF_BOXES, scalable=True, roof=True)
 
 KINDS = [BRICK, HALF_BRICK, LONG_BRICK, BLOCK, COLUMN, PLANK, BATTLEMENT, ROOF_CONE, PYRAMID_ROOF]
