@@ -93,5 +93,6 @@ int main(int argc, char** argv) {
     Corvane::PublisherRunOptions::Set(publisher);
     if (!cl->scene.empty()) return RunScene(*cl);
     if (cl->autoplay) return Corvane::RunAutoplay(*cl);
+    if (cl->shots >= 0) return Corvane::RunScreenshotAfterShots(*cl);
     return Corvane::RunGame(*cl);
 }

@@ -21,8 +21,9 @@ const char* CommandLine::Usage() {
            "  bastion-blast                       play in a window\n"
            "  bastion-blast --headless --autoplay --levels N [--seed S] [--data-dir DIR]\n"
            "                                      a bot plays N levels; one JSON line per level\n"
-           "  bastion-blast --screenshot out.png [--level N] [--frames N] [--stats]\n"
-           "                                      render offscreen and write a PNG\n"
+           "  bastion-blast --screenshot out.png [--level N] [--frames N] [--shots K] [--stats]\n"
+           "                                      render offscreen and write a PNG (with --shots, after the\n"
+           "                                      bot has fired K shots and N more frames, default 45)\n"
            "  bastion-blast --headless [--scene PATH] [--frames N]\n"
            "                                      run without window (a single scene when given)\n"
            "  bastion-blast --help                this text\n"
@@ -78,6 +79,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.level = l;
         } else if (a == "--frames") {
             if (!integer(cl.frames, 0)) return std::nullopt;
+        } else if (a == "--shots") {
+            if (!integer(cl.shots, 0)) return std::nullopt;
         } else if (a == "--seed") {
             const std::string* v = value("a number");
             unsigned long long s = 0;
@@ -144,6 +147,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (cl.autoplay && !cl.headless) {
         error = "--autoplay needs --headless";
+        return std::nullopt;
+    }
+    if (cl.shots >= 0 && cl.screenshot.empty()) {
+        error = "--shots is the number of shots the bot fires before a screenshot; it needs --screenshot";
         return std::nullopt;
     }
     if (!cl.screenshot.empty() && cl.headless) {

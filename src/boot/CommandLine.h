@@ -16,6 +16,7 @@ struct CommandLine {
     int levels = 1;                    ///< levels the bot plays
     std::optional<int> level;          ///< level to show (screenshots) or start at
     int frames = -1;                   ///< frames to run (-1: until quit)
+    int shots = -1;                    ///< with --screenshot: the bot fires this many shots first (-1: none)
     std::optional<unsigned long long> seed;
     std::string dataDir;               ///< player data folder override
     std::string scene;                 ///< a single scene to load and run (engine check)

@@ -138,6 +138,10 @@ int GameRunner::Run() {
     return Run(frames);
 }
 
+bool GameRunner::SaveScreenshot(const std::string& path, int frames) {
+    return _app && _app->Screenshot(path, frames);
+}
+
 std::string GameRunner::LostProgress() {
     Common::PersistentStorage* storage = _project ? _project->FindService<Common::PersistentStorage>() : nullptr;
     return storage ? storage->SaveError() : std::string();

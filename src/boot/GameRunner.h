@@ -50,6 +50,8 @@ public:
     int Run(FrameSource& frames);
     /// Runs with the application shell as the frame source (and writes the screenshot when asked).
     int Run();
+    /// Draws `frames` more frames offscreen and writes the last one to `path`; false when it could not.
+    bool SaveScreenshot(const std::string& path, int frames);
     /// The process exit status of a run whose frames ended with `code`: a headless run whose latest save
     /// failed ends with 1 and a last line on stderr saying so (a windowed game tells the player instead).
     int ExitStatus(int code);

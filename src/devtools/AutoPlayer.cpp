@@ -4,14 +4,17 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "boosters/IncrementalConfig.h"
+#include "boosters/ItemType.h"
 #include "boosters/PerksManager.h"
 #include "boot/CommandLine.h"
 #include "boot/GameRunner.h"
 #include "boot/ProjectContext.h"
 #include "destruction/BarrelsSetup.h"
+#include "engine/data/FieldCodec.h"
 #include "destruction/DestructibleObjectElement.h"
 #include "destruction/DestructibleObjectRoot.h"
 #include "destruction/ExplosiveBarrel.h"
@@ -22,6 +25,7 @@
 #include "engine/di/Container.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +34,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
+#include "progression/ChestAwardWindow.h"
+#include "progression/ChestManager.h"
 #include "progression/ClaimIdleCoinsView.h"
 #include "progression/CurrencyManager.h"
 #include "shooting/BaseballInput.h"
@@ -64,7 +70,11 @@ std::string AutoPlayResult::ToJson() const {
                   "{\"level\": %d, \"won\": %s, \"stars\": %d, \"shots\": %d, \"destruction\": %d, \"coins\": %d, "
                   "\"seconds\": %.2f, \"balance\": %d, \"perfect\": %d, \"boosters\": %d, \"frenzies\": %d}",
                   level, won ? "true" : "false", stars, shots, destruction, coins, seconds, balance, perfect, boosters, frenzies);
-    return buffer;
+    std::string line(buffer);
+    line.pop_back();
+    line += ", \"chest\": [";
+    for (size_t i = 0; i < chest.size(); ++i) line += (i ? ", \"" : "\"") + chest[i] + "\"";
+    return line + "]}";
 }
 
 AutoPlayer& AutoPlayer::Attach(Engine::World& world, Engine::Container& container, const AutoPlayerOptions& options) {
@@ -85,6 +95,7 @@ void AutoPlayer::InjectFields(Engine::Injector& in) {
     _boosters.InjectFields(in);
     in.Get(_currencyManager);
     in.Get(_perksManager);
+    in.Optional(_chestManager);
 }
 
 void AutoPlayer::Awake() { _rng.Seed(options.seed); }
@@ -95,8 +106,14 @@ void AutoPlayer::Inject() {
         _levelStart = GetWorld().GetTime().time;
         _shots = 0;
         _frenzies = 0;
+        _chestRewards.clear();
         _plan.reset();
     });
+    if (_chestManager)
+        _subscriptions += _chestManager->OnRewardDrawn.Subscribe([this](ECHESTTYPE, const RewardData& reward) {
+            for (const auto& [value, name] : Engine::EnumTraits<ItemType>::Values())
+                if (value == reward.type) _chestRewards.push_back(name + " " + std::to_string(reward.amount));
+        });
     _subscriptions += _cannonController->OnProjectileShoot.Subscribe([this](CannonBall*, const Trajectory&) { ++_shots; });
     _subscriptions += _gameManager->OnLevelCompleted.Subscribe(
         [this](int level, int stars, int destruction, int coins, int perfect) {
@@ -122,6 +139,7 @@ void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coi
     result.boosters = _boosters.Used();
     result.seconds = GetWorld().GetTime().time - _levelStart;
     result.balance = _currencyManager->currencyValue();
+    result.chest = std::exchange(_chestRewards, {});
     if (onLevelFinished) {
         onLevelFinished(result);
     } else {
@@ -172,6 +190,7 @@ void AutoPlayer::FindInterface() {
     if (!_gameOver) _gameOver = world.FindObjectOfType<UI::GameOverView>(true);
     if (!_completed) _completed = world.FindObjectOfType<UI::GameCompletedViewBehaviour>(true);
     if (!_claimIdleCoins) _claimIdleCoins = world.FindObjectOfType<ClaimIdleCoinsView>(true);
+    if (!_chestWindow) _chestWindow = world.FindObjectOfType<ChestAwardWindow>(true);
     if (!_playButton)
         for (UI::GameStateButton* button : world.FindObjectsOfType<UI::GameStateButton>(true))
             if (button->targetGameState == GameState::Gameplay) _playButton = button->GetComponent<Engine::Button>();
@@ -205,7 +224,9 @@ void AutoPlayer::LateUpdate() {
             if (_playButton) TapButton(_playButton);
             return;
         case GameState::GameOver:
-            if (_completed && _completed->isOpen()) {
+            if (_chestWindow && _chestWindow->isOpen()) {
+                if (!Wait(kReaction)) TapButton(_chestWindow->continueButton);
+            } else if (_completed && _completed->isOpen()) {
                 if (!Wait(kReaction)) TapButton(_completed->continueButton);
             } else if (_gameOver && _gameOver->isOpen()) {
                 // A revive on offer is taken; a video that was skipped leaves only retry.
@@ -440,6 +461,29 @@ int RunAutoplay(const CommandLine& commandLine) {
     }
     std::fflush(stdout);
     return runner.ExitStatus(code);
+}
+
+int RunScreenshotAfterShots(const CommandLine& commandLine) {
+    AutoPlayerOptions options;
+    options.levels = 1;
+    options.seed = commandLine.seed.value_or(1);
+    GameRunner runner(commandLine);
+    if (!runner.Start()) {
+        std::fprintf(stderr, "bastion-blast: %s\n", runner.Error().c_str());
+        return 1;
+    }
+    AutoplayFrames frames(runner, options);
+    // The bot plays at the fixed step until it has fired the shots; a bound keeps a stuck level from hanging.
+    const int limit = static_cast<int>((options.levelTimeout + 60.0) / kFrameStep);
+    for (int frame = 0; frame < limit; ++frame) {
+        const AutoPlayer* bot = frames.Bot();
+        if (bot && (bot->ShotsFired() >= commandLine.shots || bot->LevelsFinished() > 0)) break;
+        if (Engine::QuitSignals::Received() || !frames.NextFrame()) break;
+    }
+    const bool written = runner.SaveScreenshot(commandLine.screenshot, commandLine.frames < 0 ? 45 : commandLine.frames);
+    runner.GetWorld().BroadcastApplicationQuit();
+    if (const int status = Engine::QuitSignals::ExitStatus()) return status;
+    return written ? 0 : 1;
 }
 
 }  // namespace Corvane

@@ -27,6 +27,8 @@ namespace Corvane {
 struct CommandLine;
 class BaseballInput;
 class CannonController;
+class ChestAwardWindow;
+class ChestManager;
 class FrenzyButton;
 class FrenzyManager;
 class ClaimIdleCoinsView;
@@ -69,9 +71,11 @@ struct AutoPlayResult {
     int balance = 0;
     /// Perfect shots (perfect barrel explosions) in the level.
     int perfect = 0;
+    /// Chest rewards drawn at the level's end, as "Type amount" (e.g. "Coin 150"), in order.
+    std::vector<std::string> chest;
 
     /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..,"balance":..,"perfect":..,
-    /// "boosters":..,"frenzies":..}
+    /// "boosters":..,"frenzies":..,"chest":[..]}
     std::string ToJson() const;
 };
 
@@ -89,6 +93,8 @@ public:
 
     /// Levels finished so far.
     int LevelsFinished() const { return _levelsFinished; }
+    /// Shots fired in the level being played.
+    int ShotsFired() const { return _shots; }
     /// True when it gave up (a level ran past the timeout); the world was asked to quit.
     bool Failed() const { return _failed; }
 
@@ -130,6 +136,8 @@ private:
     int _frenzies = 0;
     CurrencyManager* _currencyManager = nullptr;
     PerksManager* _perksManager = nullptr;
+    ChestManager* _chestManager = nullptr;
+    std::vector<std::string> _chestRewards;
     Engine::SubscriptionSet _subscriptions;
 
     BaseballInput* _aim = nullptr;
@@ -137,6 +145,7 @@ private:
     UI::GameOverView* _gameOver = nullptr;
     UI::GameCompletedViewBehaviour* _completed = nullptr;
     ClaimIdleCoinsView* _claimIdleCoins = nullptr;
+    ChestAwardWindow* _chestWindow = nullptr;
 
     Engine::Rng _rng;
     std::optional<AimPlan> _plan;
@@ -156,5 +165,9 @@ private:
 /// bot once the game reaches its menu and plays `commandLine.levels` levels from the saved current level.
 /// Returns the exit code (non-zero when the game cannot start or a level does not finish).
 int RunAutoplay(const CommandLine& commandLine);
+
+/// `bastion-blast --screenshot out.png --shots K`: the bot plays the level through the input path, fires K
+/// shots, then `--frames` more frames (default 45, mid-collapse) are drawn and the last one is written.
+int RunScreenshotAfterShots(const CommandLine& commandLine);
 
 }  // namespace Corvane
