@@ -1,5 +1,8 @@
 #include "progression/ChestConfigs.h"
 
+#include <stdexcept>
+
+#include "engine/core/Random.h"
 #include "engine/data/Reflection.h"
 
 using namespace Corvane;
@@ -15,4 +18,21 @@ BB_REFLECT(RVChestConfig) {
 BB_REFLECT(ChestConfig) {
     t.Field("chestTemplate", &ChestConfig::chestTemplate).Field("coinsForChest", &ChestConfig::coinsForChest);
     t.Field("hitParticle", &ChestConfig::hitParticle).Field("shineParticle", &ChestConfig::shineParticle);
+}
+
+RewardData StarsConfig::GetRandomReward() const {
+    int total = 0;
+    for (const ChestReward& entry : rewards) total += entry.weight;
+    const int r = Engine::Random::Range(0, total);
+    int running = 0;
+    for (const ChestReward& entry : rewards) {
+        running += entry.weight;
+        if (r < running) return entry.reward;
+    }
+    throw std::invalid_argument("star chest rewards need a positive total weight");
+}
+
+RewardData RVChestConfig::GetRandomReward() const {
+    if (m_CoinRewards.empty()) throw std::invalid_argument("the menu chest has no rewards");
+    return m_CoinRewards[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(m_CoinRewards.size())))];
 }

@@ -17,6 +17,9 @@ struct StarsConfig {
     std::shared_ptr<Engine::Template> chestTemplate;
     CameraSetting m_CameraSetting;
     std::vector<ChestReward> rewards;
+    /// Weighted draw over `rewards` with the engine's global random source; throws std::invalid_argument when
+    /// the weights do not sum to a positive total.
+    RewardData GetRandomReward() const;
 };
 
 /// The menu chest opened by a rewarded video (`GameConfig.m_RvChestConfig`).
@@ -25,6 +28,8 @@ struct RVChestConfig {
     std::shared_ptr<Engine::Template> m_Chest;
     /// Drawn uniformly.
     std::vector<RewardData> m_CoinRewards;
+    /// Uniform draw over `m_CoinRewards`; throws std::invalid_argument when the list is empty.
+    RewardData GetRandomReward() const;
 };
 
 /// Chests standing in levels (`GameConfig.chestConfig`): the particles they spawn.

@@ -28,6 +28,19 @@ struct SkinData {
 /// Configuration asset (`GameConfig.skinConfig`); entry 0 is the default skin.
 struct SkinConfig {
     std::vector<SkinData> skins;
+
+    /// Exactly one skin.
+    bool IsSingleSkin() const { return skins.size() == 1; }
+    /// Entry 0 (the configuration must hold a skin).
+    const SkinData& GetSingleSkin() const { return skins.at(0); }
+    /// The first skin called `name`, or entry 0 when none is.
+    const SkinData& GetSkin(const std::string& name) const { return skins.at(static_cast<size_t>(GetSkinId(name))); }
+    /// Index of the first skin called `name`, or 0 when none is.
+    int GetSkinId(const std::string& name) const {
+        for (size_t i = 0; i < skins.size(); ++i)
+            if (skins[i].name == name) return static_cast<int>(i);
+        return 0;
+    }
 };
 
 }  // namespace Corvane

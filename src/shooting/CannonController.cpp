@@ -16,6 +16,7 @@
 #include "game/OmbrixABManager.h"
 #include "game/OmbrixMarketingConfig.h"
 #include "game/config/GameConfig.h"
+#include "progression/SkinManager.h"
 #include "shooting/Ballistics.h"
 #include "shooting/Cannon.h"
 #include "shooting/CannonBall.h"
@@ -38,6 +39,7 @@ void CannonController::InjectFields(Engine::Injector& in) {
     in.Get(_objectPoolService);
     in.Get(_componentCache);
     in.Optional(_boostersManager);
+    in.Optional(_skinManager);
     _container = &in.GetContainer();
 }
 
@@ -53,13 +55,20 @@ void CannonController::Inject() {
         [this](float depth, float height, float side) { OnCameraSettingChanged(depth, height, side); });
     _subscriptions += CannonBall::OnTargetHit.Subscribe(
         [this](CannonBall* ball, const Trajectory& trajectory) { OnCannonballHitTarget(ball, trajectory); });
+    if (_skinManager)
+        _subscriptions += _skinManager->OnSkinEquipped.Subscribe(
+            [this](const SkinData& skin) { ChangeCannon(skin.cannonTemplate); });
 }
 
 void CannonController::Start() {
     if (!_cannonBuilt) InitCannon();
 }
 
-void CannonController::InitCannon() { ChangeCannon(cannonTemplate); }
+void CannonController::InitCannon() {
+    // The equipped skin brings its own cannon; without skins the authored one stands.
+    const bool skinned = _skinManager && _skinManager->skinConfig() && _skinManager->GetEquipped().cannonTemplate;
+    ChangeCannon(skinned ? _skinManager->GetEquipped().cannonTemplate : cannonTemplate);
+}
 
 void CannonController::ChangeCannon(const std::shared_ptr<Engine::Template>& model) {
     _cannonBuilt = true;

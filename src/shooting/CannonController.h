@@ -25,6 +25,7 @@ class CannonSetup;
 class DestructibleObjectRoot;
 struct GameConfig;
 class LevelManager;
+class SkinManager;
 class OmbrixABManager;
 class OmbrixMarketingConfig;
 namespace Common {
@@ -63,7 +64,7 @@ public:
     /// A new cannon model was built.
     Engine::Event<Cannon*> CannonChanged;
 
-    /// Builds the authored cannon model.
+    /// Builds the equipped skin's cannon (the authored model when no skins are configured).
     void InitCannon();
     /// Replaces the cannon model by a copy of `model`.
     void ChangeCannon(const std::shared_ptr<Engine::Template>& model);
@@ -96,6 +97,7 @@ private:
     Common::ObjectPoolService* _objectPoolService = nullptr;
     Common::ComponentCache* _componentCache = nullptr;
     BoostersManager* _boostersManager = nullptr;
+    SkinManager* _skinManager = nullptr;
     const GameConfig* _gameConfig = nullptr;
     Engine::SubscriptionSet _subscriptions;
 

@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/LevelManager.h"
+#include "progression/ChestAwardWindow.h"
+#include "progression/ChestManager.h"
+#include "progression/SaveManager.h"
 #include "ui/FadeManager.h"
 
 BB_REFLECT(Corvane::UI::GameCompletedViewBehaviour) {
@@ -14,6 +17,7 @@ BB_REFLECT(Corvane::UI::GameCompletedViewBehaviour) {
     t.Base<Corvane::UI::Window>();
     t.Field("levelText", &V::levelText).Field("levelFormat", &V::levelFormat);
     t.Field("stars", &V::stars).Field("continueButton", &V::continueButton);
+    t.Field("chestAwardWindow", &V::chestAwardWindow);
 }
 
 namespace Corvane::UI {
@@ -23,6 +27,8 @@ void GameCompletedViewBehaviour::InjectFields(Engine::Injector& in) {
     in.Optional(_localization);
     in.Get(_fadeManager);
     in.Get(_levelManager);
+    in.Optional(_chestManager);
+    in.Optional(_saveManager);
 }
 
 void GameCompletedViewBehaviour::Awake() {
@@ -42,8 +48,17 @@ void GameCompletedViewBehaviour::Open(std::function<void(bool)> callback, int le
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < collectedStars);
     Window::Open(false, 1.0f);
+    OpenStarChests();
     // No rewarded video is offered: the level is complete at once.
     if (callback) callback(false);
+}
+
+void GameCompletedViewBehaviour::OpenStarChests() {
+    if (!chestAwardWindow || !_chestManager || !_saveManager) return;
+    const auto& starsConfig = _chestManager->starsConfig();
+    if (!starsConfig || starsConfig->starsForChest <= 0 || _saveManager->StarsCollected() < starsConfig->starsForChest)
+        return;
+    chestAwardWindow->Open(ECHESTTYPE::STARS, [this] { OpenStarChests(); });
 }
 
 void GameCompletedViewBehaviour::Closed() {
@@ -52,6 +67,7 @@ void GameCompletedViewBehaviour::Closed() {
 
 void GameCompletedViewBehaviour::OnContinue() {
     if (_continuing || !isOpen()) return;
+    if (chestAwardWindow && chestAwardWindow->isOpen()) return;  // the chest is claimed first
     _continuing = true;
     if (!_fadeManager->view) {
         OnScreenFaded();

@@ -15,7 +15,10 @@ class Label;
 }  // namespace Engine
 
 namespace Corvane {
+class ChestAwardWindow;
+class ChestManager;
 class LevelManager;
+class SaveManager;
 namespace Common {
 class LocalizationManager;
 }
@@ -38,6 +41,8 @@ public:
     std::vector<Engine::GameObject*> stars;
     /// Authored: the continue button.
     Engine::Button* continueButton = nullptr;
+    /// Authored: the star chest window, opened while the saved stars reach a chest (one after another).
+    ChestAwardWindow* chestAwardWindow = nullptr;
 
     void Open(std::function<void(bool)> callback, int level, bool revive, int stars) override;
     void Closed() override;
@@ -51,11 +56,15 @@ public:
 
 private:
     void OnScreenFaded();
+    /// Opens the next star chest while the saved stars pay for one.
+    void OpenStarChests();
 
     GameCompletedViewManager* _completedViews = nullptr;
     Common::LocalizationManager* _localization = nullptr;
     FadeManager* _fadeManager = nullptr;
     LevelManager* _levelManager = nullptr;
+    ChestManager* _chestManager = nullptr;
+    SaveManager* _saveManager = nullptr;
     int _unlockedLevel = 0;
     bool _continuing = false;
     Engine::Subscription _click;

@@ -9,7 +9,9 @@
 #include "engine/data/Reflection.h"
 #include "engine/di/Container.h"
 #include "game/GameManager.h"
+#include "progression/ChestManager.h"
 #include "progression/CurrencyManager.h"
+#include "progression/SkinManager.h"
 #include "shooting/FrenzyManager.h"
 #include "ui/FadeManager.h"
 #include "ui/GameCompletedViewManager.h"
@@ -27,6 +29,8 @@ void CoreSceneInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<UI::FadeManager>().AsSingle().NonLazy();
     container.Bind<GameManager>().AsSingle().NonLazy();
     container.Bind<CurrencyManager>().AsSingle().NonLazy();
+    container.Bind<ChestManager>().AsSingle().NonLazy();
+    container.Bind<SkinManager>().AsSingle().NonLazy();
     container.Bind<PerksManager>().AsSingle().NonLazy();
     container.Bind<VibrationManager>().AsSingle().NonLazy();
     container.Bind<CameraService>().AsSingle().NonLazy();

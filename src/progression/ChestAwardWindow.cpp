@@ -1,0 +1,127 @@
+#include "progression/ChestAwardWindow.h"
+
+#include <utility>
+
+#include "boosters/ItemsManager.h"
+#include "boosters/ItemType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/Reflection.h"
+#include "engine/di/Injector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/LevelManager.h"
+#include "progression/SaveManager.h"
+#include "publisher/OmbrixAdsManager.h"
+
+BB_REFLECT(Corvane::ChestAwardWindow) {
+    using W = Corvane::ChestAwardWindow;
+    t.Base<Corvane::UI::Window>();
+    t.Field("coinText", &W::coinText).Field("tapToContinue", &W::tapToContinue);
+    t.Field("doubleButton", &W::doubleButton).Field("continueButton", &W::continueButton);
+}
+
+namespace Corvane {
+
+void ChestAwardWindow::InjectFields(Engine::Injector& in) {
+    in.Get(_chestManager);
+    in.Get(_itemsManager);
+    in.Get(_saveManager);
+    in.Get(_levelManager);
+    in.Get(_ombrixAds);
+}
+
+void ChestAwardWindow::Awake() {
+    Window::Awake();
+    if (continueButton) _continueClick = continueButton->onClick.Subscribe([this] { Complete(); });
+    if (doubleButton) _doubleClick = doubleButton->onClick.Subscribe([this] { OnDoubleClick(); });
+    Close(true);
+}
+
+void ChestAwardWindow::OnDestroy() {
+    _continueClick = {};
+    _doubleClick = {};
+    Window::OnDestroy();
+}
+
+std::string ChestAwardWindow::RewardText(const RewardData& reward) {
+    std::string name;
+    for (const auto& [value, valueName] : Engine::EnumTraits<ItemType>::Values())
+        if (value == reward.type) name = valueName;
+    // Boosters are drawn by their "New" pictures; coins by the coin sprite.
+    if (reward.type != ItemType::Coin) name += "New";
+    return "+" + std::to_string(reward.amount) + "<sprite name=\"" + name + "\">";
+}
+
+void ChestAwardWindow::Open(ECHESTTYPE type, std::function<void()> onClosed) {
+    if (!_chestManager->starsConfig() && !_chestManager->rvChestConfig()) return;
+    const bool available = type == ECHESTTYPE::STARS ? _chestManager->starsConfig() && _chestManager->ConsumeChest()
+                                                     : _chestManager->rvChestConfig() != nullptr;
+    // A chest whose stars were not there (or whose kind is not configured) gives nothing.
+    if (!available) {
+        if (onClosed) onClosed();
+        return;
+    }
+    _reward = _chestManager->DrawRandomReward(type);
+    _isDoubled = false;
+    _closeCallback = std::move(onClosed);
+    Show();
+}
+
+void ChestAwardWindow::Show() {
+    _replayIn = -1.0f;
+    _claimIn = claimDelay;
+    SetDoubleOffer(false);
+    if (continueButton) continueButton->SetInteractable(false);
+    if (tapToContinue) tapToContinue->SetActive(false);
+    if (coinText) coinText->GetGameObject().SetActive(false);
+    Window::Open(false, 1.0f);
+}
+
+void ChestAwardWindow::SetDoubleOffer(bool offered) {
+    if (!doubleButton) return;
+    doubleButton->GetGameObject().SetActive(offered);
+    doubleButton->SetInteractable(offered);
+}
+
+void ChestAwardWindow::Update() {
+    const float dt = GetWorld().GetTime().unscaledDeltaTime;
+    if (_replayIn >= 0.0f && (_replayIn -= dt) < 0.0f) Show();
+    if (_claimIn >= 0.0f && (_claimIn -= dt) < 0.0f) ClaimReward();
+}
+
+void ChestAwardWindow::ClaimReward() {
+    _claimIn = -1.0f;
+    if (continueButton) continueButton->SetInteractable(true);
+    if (tapToContinue) tapToContinue->SetActive(true);
+    SetDoubleOffer(!_isDoubled && _ombrixAds->IsRewardedAvailable());
+    _itemsManager->AddReward(_reward);
+    if (coinText) {
+        coinText->SetText(RewardText(_reward));
+        coinText->GetGameObject().SetActive(true);
+    }
+    const int level = _levelManager->loadedLevel;
+    _saveManager->SetLevelChest(level);
+    _saveManager->SetLevelPassed(level);
+}
+
+void ChestAwardWindow::OnDoubleClick() {
+    if (_isDoubled || IsClaiming()) return;
+    SetDoubleOffer(false);
+    _ombrixAds->ShowRewarded([this](bool watched) {
+        if (!watched) return;
+        if (continueButton) continueButton->SetInteractable(false);
+        if (tapToContinue) tapToContinue->SetActive(false);
+        _isDoubled = true;
+        _replayIn = doubleReplayDelay;
+    });
+}
+
+void ChestAwardWindow::Complete() {
+    if (IsClaiming() || _replayIn >= 0.0f || !isOpen()) return;
+    Close(false);
+    if (std::function<void()> callback = std::exchange(_closeCallback, nullptr)) callback();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,84 @@
+// The chest window: opens a star or menu chest, grants its reward, and offers to double it for a video.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
+#include "progression/ChestManager.h"
+#include "ui/Window.h"
+
+namespace Engine {
+class Button;
+class Label;
+}  // namespace Engine
+
+namespace Corvane {
+
+class ItemsManager;
+class LevelManager;
+class OmbrixAdsManager;
+class SaveManager;
+
+/// A window. Open(type, onClosed) draws the reward at once; the chest opens, the reward is granted
+/// `claimDelay` seconds later, and the continue button then completes the window.
+class ChestAwardWindow : public UI::Window, public Engine::Injectable {
+public:
+    /// Seconds from the opening to the grant.
+    static constexpr float claimDelay = 2.0f;
+    /// Seconds from a watched doubling video to the replayed opening.
+    static constexpr float doubleReplayDelay = 1.0f;
+
+    /// Authored: the reward line ("+{amount}" and the sprite of its type).
+    Engine::Label* coinText = nullptr;
+    /// Authored: the tap-to-continue hint, shown once the reward is granted.
+    Engine::GameObject* tapToContinue = nullptr;
+    /// Authored: watch a video to get the reward again.
+    Engine::Button* doubleButton = nullptr;
+    /// Authored: the continue button covering the window.
+    Engine::Button* continueButton = nullptr;
+
+    /// Opens a chest of `type`; `onClosed` runs when the window completes. A star chest opens only when
+    /// ChestManager.ConsumeChest spends its stars; otherwise `onClosed` runs at once and nothing is granted.
+    void Open(ECHESTTYPE type, std::function<void()> onClosed);
+    /// Grants the reward, shows its line and the continue hint, offers the doubling video.
+    void ClaimReward();
+    /// Closes the window and runs the close callback.
+    void Complete();
+    /// The doubling button: a watched video replays the opening, which grants the same reward again.
+    void OnDoubleClick();
+    /// The reward of the current opening.
+    const RewardData& Reward() const { return _reward; }
+    /// True from the opening until the grant (the continue button waits).
+    bool IsClaiming() const { return _claimIn >= 0.0f; }
+
+    /// The reward line for `reward`: "+{amount}<sprite name="Coin">" for coins, "+{amount}<sprite name="{type}New">"
+    /// for boosters.
+    static std::string RewardText(const RewardData& reward);
+
+    void InjectFields(Engine::Injector& in) override;
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Show();
+    void SetDoubleOffer(bool offered);
+
+    ChestManager* _chestManager = nullptr;
+    ItemsManager* _itemsManager = nullptr;
+    SaveManager* _saveManager = nullptr;
+    LevelManager* _levelManager = nullptr;
+    OmbrixAdsManager* _ombrixAds = nullptr;
+    std::function<void()> _closeCallback;
+    RewardData _reward;
+    bool _isDoubled = false;
+    /// Seconds left to the grant; negative when none is pending.
+    float _claimIn = -1.0f;
+    /// Seconds left to the replay after a watched doubling video; negative when none is pending.
+    float _replayIn = -1.0f;
+    Engine::Subscription _continueClick, _doubleClick;
+};
+
+}  // namespace Corvane

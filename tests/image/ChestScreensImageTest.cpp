@@ -1,0 +1,103 @@
+// The reward screens of the real game drawn offscreen: the star chest opening at the level end with its
+// granted reward, and the equipped skin's cannon standing in the level; the PNGs are kept.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "boot/CommandLine.h"
+#include "boot/GameRunner.h"
+#include "boot/ProjectContext.h"
+#include "common/storage/PersistentStorage.h"
+#include "engine/core/Paths.h"
+#include "engine/core/World.h"
+#include "engine/platform/Png.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "progression/ChestAwardWindow.h"
+#include "progression/CurrencyManager.h"
+#include "progression/SaveKeys.h"
+#include "progression/SaveManager.h"
+#include "shooting/Cannon.h"
+#include "shooting/CannonController.h"
+#include "ui/GameCompletedViewBehaviour.h"
+
+namespace {
+
+using namespace Corvane;
+
+void ChestFrames(Engine::World& world, int n) {
+    for (int i = 0; i < n; ++i) world.Tick(1.0f / 60.0f);
+}
+
+void WriteChestScreen(Engine::World& world, const std::filesystem::path& path) {
+    Engine::RenderSystem* renderer = world.GetSystem<Engine::RenderSystem>();
+    ASSERT_NE(renderer, nullptr);
+    const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
+    ASSERT_TRUE(Engine::WritePng(path.string(), w, h, renderer->ReadScreen(w, h)));
+}
+
+TEST(ChestScreens, AStarChestOpensAtTheLevelEndAndTheEquippedSkinIsTheCannon) {
+    const auto dir = std::filesystem::temp_directory_path() / "bb-chest-screens";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Engine::Paths::SetDataDir(dir);
+    {
+        // Nine stars stored, the pirate cannon equipped.
+        Common::PersistentStorage save;
+        save.SetInt(SaveKeys::StarsCollected, 9);
+        save.SetString(SaveKeys::SkinEquipped, "pirate");
+        save.Save();
+    }
+    CommandLine cl;
+    cl.screenshot = (dir / "menu.png").string();  // offscreen rendering
+    GameRunner runner(cl);
+    ASSERT_TRUE(runner.Start()) << runner.Error();
+    Engine::World& world = runner.GetWorld();
+    for (int i = 0; i < 600 && runner.CurrentGameState() != GameState::Menu; ++i) ChestFrames(world, 1);
+    ChestFrames(world, 90);
+    ASSERT_EQ(runner.CurrentGameState(), GameState::Menu);
+
+    auto* cannons = world.FindObjectOfType<CannonController>();
+    ASSERT_NE(cannons, nullptr);
+    ASSERT_NE(cannons->cannon, nullptr);
+    EXPECT_EQ(cannons->cannon->GetGameObject().GetName(), "Cannon_06");
+    WriteChestScreen(world, dir / "menu-pirate-cannon.png");
+
+    auto* completed = world.FindObjectOfType<UI::GameCompletedViewBehaviour>(true);
+    auto* chest = world.FindObjectOfType<ChestAwardWindow>(true);
+    auto* save = runner.Project().FindService<SaveManager>();
+    auto* coins = runner.Project().FindService<CurrencyManager>();
+    ASSERT_NE(completed, nullptr);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(coins, nullptr);
+    save->AddStarsCollected(3);  // a three-star win
+    completed->Open({}, 1, false, 3);
+    EXPECT_TRUE(chest->isOpen());
+    EXPECT_EQ(save->StarsCollected(), 2);
+    const int balanceBefore = coins->currencyValue();
+    ChestFrames(world, 150);  // past the grant
+    ASSERT_NE(chest->coinText, nullptr);
+    Engine::Label& reward = *chest->coinText;
+    EXPECT_TRUE(reward.GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(reward.text, ChestAwardWindow::RewardText(chest->Reward()));
+    EXPECT_TRUE(reward.GetLayout().missing.empty()) << reward.text;
+    EXPECT_TRUE(reward.GetLayout().missingSprites.empty()) << reward.text;
+    if (chest->Reward().type == ItemType::Coin) {
+        EXPECT_EQ(coins->currencyValue(), balanceBefore + chest->Reward().amount);
+    }
+    EXPECT_TRUE(save->GetLevelChest(1));
+    WriteChestScreen(world, dir / "star-chest.png");
+
+    // The level end waits for the chest; its continue closes it.
+    chest->continueButton->Press();
+    ChestFrames(world, 30);
+    EXPECT_FALSE(chest->isOpen());
+    EXPECT_TRUE(completed->isOpen());
+    RecordProperty("screens", dir.string());
+}
+
+}  // namespace
