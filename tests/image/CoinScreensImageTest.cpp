@@ -20,11 +20,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/OmbrixABManager.h"
 #include "progression/ClaimIdleCoinsView.h"
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyView.h"
 #include "progression/EarnedCoinsLabel.h"
+#include "progression/PurchasingManager.h"
 #include "ui/GameCompletedViewBehaviour.h"
 
 namespace {
@@ -88,13 +88,17 @@ TEST(CoinScreens, MenuShowsTheBalanceAndTheIdleOfferAndTheLevelEndItsCoins) {
     }
     CommandLine cl;
     cl.screenshot = (dir / "menu.png").string();  // offscreen rendering
-    OmbrixABManager::ForceForRun("incremental");  // the configuration with perks and idle coins
+    cl.config = "incremental";  // the configuration with perks and idle coins
     GameRunner runner(cl);
     ASSERT_TRUE(runner.Start()) << runner.Error();
     Engine::World& world = runner.GetWorld();
     for (int i = 0; i < 600 && runner.CurrentGameState() != GameState::Menu; ++i) Frames(world, 1);
     Frames(world, 90);  // the boot overlay fades away
     ASSERT_EQ(runner.CurrentGameState(), GameState::Menu);
+    // The composition of the real game scenes binds the economy's services.
+    EXPECT_NE(runner.Project().FindService<CurrencyManager>(), nullptr);
+    EXPECT_NE(runner.Project().FindService<PerksManager>(), nullptr);
+    EXPECT_NE(runner.Project().FindService<PurchasingManager>(), nullptr);
 
     auto* balance = world.FindObjectOfType<CurrencyView>();
     auto* offer = world.FindObjectOfType<ClaimIdleCoinsView>();
@@ -131,7 +135,6 @@ TEST(CoinScreens, MenuShowsTheBalanceAndTheIdleOfferAndTheLevelEndItsCoins) {
     WriteCoinScreen(world, dir / "level-end-coins.png");
     EXPECT_GT(InkPixels(world, *earnedLabel->GetComponent<Engine::RectTransform>()), 200);
     RecordProperty("screens", dir.string());
-    OmbrixABManager::ForceForRun("");
 }
 
 }  // namespace
