@@ -127,6 +127,8 @@ TEST_F(Robustness, BadArgumentsAreUsageErrors) {
         {"--headless", "--autoplay", "--levels", "0"},
         {"--level", "1000001", "--headless"},
         {"--screenshot", "x.png", "--frames", "0"},
+        {"--headless", "--shots", "2"},
+        {"--screenshot", "x.png", "--shots", "-1"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[1] + " " + args[2]);
