@@ -241,6 +241,19 @@ void ExplosiveBarrel::PerfectExplode(bool fromDirectHit) {
     if (fromDirectHit) OnPerfectExplosion();
 }
 
+template <class Visit>
+void ExplosiveBarrel::ForEachDestructible(glm::vec3 center, float radius, Visit&& visit) {
+    BarrelQueryScope scope;
+    const std::span<Engine::Collider*> found = scope.Span();
+    const int count = Engine::PhysicsWorld::Of(GetWorld()).OverlapSphere(center, radius, found, _destructibleMask);
+    for (int i = 0; i < count; ++i) {
+        Engine::Collider* collider = found[static_cast<size_t>(i)];
+        Engine::Rigidbody* body = collider ? collider->GetAttachedRigidbody() : nullptr;
+        if (!body || body == _rigidbody) continue;  // no body any more: a nested explosion removed it
+        if (auto* target = body->GetGameObject().GetComponent<IDestructible>()) visit(*collider, *target);
+    }
+}
+
 void ExplosiveBarrel::Explode(float damage, float radius, const Engine::Template* particle) {
     if (_exploded) return;
     _exploded = true;
@@ -250,22 +263,14 @@ void ExplosiveBarrel::Explode(float damage, float radius, const Engine::Template
 
     const bool falloff = _gameConfig && (_gameConfig->incrementalConfig || _gameConfig->fixedExplosionRange);
     const float knockback = _gameConfig ? _gameConfig->knockbackMultiplier : 0.0f;
-    BarrelQueryScope scope;
-    const std::span<Engine::Collider*> found = scope.Span();
-    const int count = Engine::PhysicsWorld::Of(GetWorld()).OverlapSphere(center, radius, found, _destructibleMask);
-    for (int i = 0; i < count; ++i) {
-        Engine::Collider* collider = found[static_cast<size_t>(i)];
-        Engine::Rigidbody* body = collider ? collider->GetAttachedRigidbody() : nullptr;
-        if (!body || body == _rigidbody) continue;
-        auto* target = body->GetGameObject().GetComponent<IDestructible>();
-        if (!target) continue;
-        const glm::vec3 closest = collider->ClosestPoint(center);
+    ForEachDestructible(center, radius, [&](Engine::Collider& collider, IDestructible& target) {
+        const glm::vec3 closest = collider.ClosestPoint(center);
         const glm::vec3 offset = closest - center;
         const float d2 = glm::dot(offset, offset);
         const float length = std::sqrt(d2);
         const glm::vec3 dir = length < 0.00001f ? glm::vec3(0.0f) : offset / length;
-        target->DealDamage(Blast::Strength(d2, radius, falloff) * damage, closest, dir, knockback, true);
-    }
+        target.DealDamage(Blast::Strength(d2, radius, falloff) * damage, closest, dir, knockback, true);
+    });
     SpawnParticle(particle, center);
 }
 
@@ -292,16 +297,9 @@ void ExplosiveBarrel::RVExplode() {
     const float damage = _gameConfig ? _gameConfig->barrelExplosionDamage : 6.0f;
     const float radius = 2.0f * (_gameConfig ? _gameConfig->barrelExplosionRadius : 3.5f);
     const float knockback = _gameConfig ? _gameConfig->knockbackMultiplier : 0.0f;
-    BarrelQueryScope scope;
-    const std::span<Engine::Collider*> found = scope.Span();
-    const int count = Engine::PhysicsWorld::Of(GetWorld()).OverlapSphere(center, radius, found, _destructibleMask);
-    for (int i = 0; i < count; ++i) {
-        Engine::Collider* collider = found[static_cast<size_t>(i)];
-        Engine::Rigidbody* body = collider ? collider->GetAttachedRigidbody() : nullptr;
-        if (!body || body == _rigidbody) continue;
-        if (auto* target = body->GetGameObject().GetComponent<IDestructible>())
-            target->DealRVDamage(collider, &GetTransform(), radius, damage, knockback);
-    }
+    ForEachDestructible(center, radius, [&](Engine::Collider& collider, IDestructible& target) {
+        target.DealRVDamage(&collider, &GetTransform(), radius, damage, knockback);
+    });
     SpawnParticle(destructionTemplate, center);
 }
 

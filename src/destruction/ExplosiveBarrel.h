@@ -111,6 +111,9 @@ private:
     void OnGameStateChanged(GameState current);
     void OnLevelUnloading();
     void SpawnParticle(const Engine::Template* particle, glm::vec3 position);
+    /// Calls `visit(collider, target)` for every destructible collider (not the barrel's own) within `radius`.
+    template <class Visit>
+    void ForEachDestructible(glm::vec3 center, float radius, Visit&& visit);
     Engine::Coroutine DelayedRVExplode(float delay);
 
     OmbrixABManager* _abManager = nullptr;
