@@ -5,10 +5,19 @@
 # (reflection, asset loaders) is kept even when nothing refers to its object file by name.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
+# Our libraries are static, or shared with BB_SHARED_LIBS (the sanitizer build: every test executable
+# would otherwise carry its own 230 MB copy of the instrumented game). A shared library keeps every
+# object file, so only static ones need linking whole.
+if(BB_SHARED_LIBS)
+    set(BB_LIBRARY_KIND SHARED)
+else()
+    set(BB_LIBRARY_KIND STATIC)
+endif()
+
 # bb_link(TARGET SCOPE LIBS...): links our own static libraries whole, others as usual.
 function(bb_link target scope)
     foreach(lib ${ARGN})
-        if(lib MATCHES "^(engine_|bastion_game$)")
+        if(lib MATCHES "^(engine_|bastion_game$)" AND NOT BB_SHARED_LIBS)
             target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
         else()
             target_link_libraries(${target} ${scope} ${lib})
@@ -42,7 +51,7 @@ function(bb_engine_module name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(sources)
-        add_library(engine_${name} STATIC ${sources})
+        add_library(engine_${name} ${BB_LIBRARY_KIND} ${sources})
         target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR})
         bb_link(engine_${name} PUBLIC bb_flags ${ARG_DEPS})
         bb_speed_up(engine_${name} PCH LIBS)
