@@ -11,14 +11,17 @@
 #include "engine/di/Injector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/render/RenderTexture.h"
 #include "game/LevelManager.h"
 #include "progression/SaveManager.h"
 #include "publisher/OmbrixAdsManager.h"
+#include "ui/ModelRenderTextureMaker.h"
 
 BB_REFLECT(Corvane::ChestAwardWindow) {
     using W = Corvane::ChestAwardWindow;
     t.Base<Corvane::UI::Window>();
-    t.Field("coinText", &W::coinText).Field("tapToContinue", &W::tapToContinue);
+    t.Field("raw", &W::raw).Field("coinText", &W::coinText).Field("tapToContinue", &W::tapToContinue);
     t.Field("doubleButton", &W::doubleButton).Field("continueButton", &W::continueButton);
 }
 
@@ -30,6 +33,7 @@ void ChestAwardWindow::InjectFields(Engine::Injector& in) {
     in.Get(_saveManager);
     in.Get(_levelManager);
     in.Get(_ombrixAds);
+    in.Get(_renderMaker);
 }
 
 void ChestAwardWindow::Awake() {
@@ -63,10 +67,32 @@ void ChestAwardWindow::Open(ECHESTTYPE type, std::function<void()> onClosed) {
         if (onClosed) onClosed();
         return;
     }
+    CreateCorrectChest(type);
     _reward = _chestManager->DrawRandomReward(type);
     _isDoubled = false;
     _closeCallback = std::move(onClosed);
     Show();
+}
+
+void ChestAwardWindow::CreateCorrectChest(ECHESTTYPE type) {
+    ReleaseChest();  // a chest still shown (a window opened again before it completed) goes first
+    const bool stars = type == ECHESTTYPE::STARS;
+    const std::shared_ptr<Engine::Template>& model =
+        stars ? _chestManager->starsConfig()->chestTemplate : _chestManager->rvChestConfig()->m_Chest;
+    if (!model) return;
+    const CameraSetting& setting =
+        stars ? _chestManager->starsConfig()->m_CameraSetting : _chestManager->rvChestConfig()->m_CameraSettings;
+    Engine::GameObject* instance = nullptr;
+    _rt = _renderMaker->GetRenderTexture(*model, setting, instance, 1024, 1024);
+    if (raw) raw->SetTexture(_rt);
+}
+
+void ChestAwardWindow::ReleaseChest() {
+    if (!_rt) return;
+    _renderMaker->SetCameraActive(false, _rt);
+    _renderMaker->RemoveTexture(_rt);
+    _rt.reset();
+    if (raw) raw->SetTexture(nullptr);
 }
 
 void ChestAwardWindow::Show() {
@@ -76,6 +102,7 @@ void ChestAwardWindow::Show() {
     if (continueButton) continueButton->SetInteractable(false);
     if (tapToContinue) tapToContinue->SetActive(false);
     if (coinText) coinText->GetGameObject().SetActive(false);
+    if (_rt) _renderMaker->SetCameraActive(true, _rt);
     Window::Open(false, 1.0f);
 }
 
@@ -121,6 +148,8 @@ void ChestAwardWindow::OnDoubleClick() {
 void ChestAwardWindow::Complete() {
     if (IsClaiming() || _replayIn >= 0.0f || !isOpen()) return;
     Close(false);
+    // Every opening takes a texture and a model instance: they go back as the window completes.
+    ReleaseChest();
     if (std::function<void()> callback = std::exchange(_closeCallback, nullptr)) callback();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -12,12 +13,15 @@
 namespace Engine {
 class Button;
 class Label;
+class RawImage;
+class RenderTexture;
 }  // namespace Engine
 
 namespace Corvane {
 
 class ItemsManager;
 class LevelManager;
+class ModelRenderTextureMaker;
 class OmbrixAdsManager;
 class SaveManager;
 
@@ -30,6 +34,8 @@ public:
     /// Seconds from a watched doubling video to the replayed opening.
     static constexpr float doubleReplayDelay = 1.0f;
 
+    /// Authored: shows the chest model's texture.
+    Engine::RawImage* raw = nullptr;
     /// Authored: the reward line ("+{amount}" and the sprite of its type).
     Engine::Label* coinText = nullptr;
     /// Authored: the tap-to-continue hint, shown once the reward is granted.
@@ -48,6 +54,8 @@ public:
     void Complete();
     /// The doubling button: a watched video replays the opening, which grants the same reward again.
     void OnDoubleClick();
+    /// The texture the chest model renders into during an opening; null between openings.
+    const std::shared_ptr<Engine::RenderTexture>& ChestTexture() const { return _rt; }
     /// The reward of the current opening.
     const RewardData& Reward() const { return _reward; }
     /// True from the opening until the grant (the continue button waits).
@@ -65,12 +73,18 @@ public:
 private:
     void Show();
     void SetDoubleOffer(bool offered);
+    /// Renders the chest model of `type` into a new texture shown by `raw`.
+    void CreateCorrectChest(ECHESTTYPE type);
+    /// Gives the chest's texture and model back to the maker.
+    void ReleaseChest();
 
     ChestManager* _chestManager = nullptr;
     ItemsManager* _itemsManager = nullptr;
     SaveManager* _saveManager = nullptr;
     LevelManager* _levelManager = nullptr;
     OmbrixAdsManager* _ombrixAds = nullptr;
+    ModelRenderTextureMaker* _renderMaker = nullptr;
+    std::shared_ptr<Engine::RenderTexture> _rt;
     std::function<void()> _closeCallback;
     RewardData _reward;
     bool _isDoubled = false;

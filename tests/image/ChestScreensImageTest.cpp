@@ -1,6 +1,8 @@
 // The reward screens of the real game drawn offscreen: the star chest opening at the level end with its
 // granted reward, and the equipped skin's cannon standing in the level; the PNGs are kept.
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/platform/Png.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -23,6 +26,7 @@
 #include "shooting/Cannon.h"
 #include "shooting/CannonController.h"
 #include "ui/GameCompletedViewBehaviour.h"
+#include "ui/ModelRenderTextureMaker.h"
 
 namespace {
 
@@ -90,13 +94,38 @@ TEST(ChestScreens, AStarChestOpensAtTheLevelEndAndTheEquippedSkinIsTheCannon) {
         EXPECT_EQ(coins->currencyValue(), balanceBefore + chest->Reward().amount);
     }
     EXPECT_TRUE(save->GetLevelChest(1));
+    auto* maker = world.FindObjectOfType<ModelRenderTextureMaker>();
+    ASSERT_NE(maker, nullptr);
+    ASSERT_NE(chest->ChestTexture(), nullptr);  // the 3D chest renders into the window
+    EXPECT_EQ(maker->ActiveTextureCount(), 1);
     WriteChestScreen(world, dir / "star-chest.png");
+    {
+        // The chest model drew into its texture: many texels differ from the transparent clear colour.
+        const std::vector<uint8_t> texels = chest->ChestTexture()->ReadPixels();
+        int drawn = 0;
+        for (size_t i = 3; i < texels.size(); i += 4) drawn += texels[i] > 0 ? 1 : 0;
+        EXPECT_GT(drawn, 1024 * 1024 / 10);
+    }
 
     // The level end waits for the chest; its continue closes it.
     chest->continueButton->Press();
     ChestFrames(world, 30);
     EXPECT_FALSE(chest->isOpen());
     EXPECT_TRUE(completed->isOpen());
+    EXPECT_EQ(maker->ActiveTextureCount(), 0);
+
+    // A hundred menu-chest openings take one texture each and give it back as the window completes.
+    int most = 0;
+    for (int i = 0; i < 100; ++i) {
+        chest->Open(ECHESTTYPE::RV, {});
+        ChestFrames(world, 2);
+        most = std::max(most, maker->ActiveTextureCount());
+        chest->ClaimReward();
+        chest->continueButton->Press();
+        ChestFrames(world, 1);
+        ASSERT_EQ(maker->ActiveTextureCount(), 0) << "opening " << i;
+    }
+    EXPECT_EQ(most, 1);
     RecordProperty("screens", dir.string());
 }
 
