@@ -316,7 +316,14 @@ void DestructibleObjectElement::LeaveSimulation() {
     if (rigidbodyCached) rigidbodyCached->SetEnabled(false);
 }
 
-void DestructibleObjectElement::HideOnNextFrame() { StartCoroutine(HideAtEndOfFrame()); }
+void DestructibleObjectElement::HideOnNextFrame() {
+    // A piece the same hit already destroyed is out of the hierarchy, where no routine runs: hide it now.
+    if (!GetGameObject().ActiveInHierarchy()) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+    StartCoroutine(HideAtEndOfFrame());
+}
 
 Engine::Coroutine DestructibleObjectElement::HideAtEndOfFrame() {
     co_await Engine::WaitForEndOfFrame();
