@@ -52,6 +52,7 @@ GameRunner::~GameRunner() {
     // Cached assets (fonts among them) go while the libraries they were loaded with are still up, also
     // after a start that failed half-way.
     Engine::Resources::Clear();
+    if (_forcedBefore) OmbrixABManager::ForceForRun(*_forcedBefore);  // the next run in this process starts as before
 }
 
 bool GameRunner::Start() {
@@ -75,7 +76,11 @@ bool GameRunner::Start() {
                                                                     : Common::LocalizationManager::ParseLanguage(cl.language));
 
     try {
-        OmbrixABManager::ForceForRun(cl.config);  // every mode, also runs a test or a bot starts
+        // --config forces the run's configuration; without it a name forced before the run stays.
+        if (!cl.config.empty()) {
+            _forcedBefore = OmbrixABManager::RunConfigName();
+            OmbrixABManager::ForceForRun(cl.config);
+        }
         _project = std::make_unique<ProjectContext>(world);
         if (cl.level)
             if (SaveManager* save = _project->GetContainer().TryResolve<SaveManager>()) save->SetCurrentLevel(*cl.level);

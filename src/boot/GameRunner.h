@@ -79,6 +79,7 @@ private:
     std::unique_ptr<Engine::Application> _app;
     std::unique_ptr<ProjectContext> _project;
     std::string _error;
+    std::optional<std::string> _forcedBefore;  ///< the run configuration before --config replaced it
     bool _lostProgressNoticed = false;
 };
 
