@@ -53,6 +53,8 @@
 #include "progression/ChestConfigs.h"
 #include "progression/CurrencyManager.h"
 #include "progression/PurchasingManager.h"
+#include "progression/ChestManager.h"
+#include "ui/ModelRenderTextureMaker.h"
 #include "publisher/PublisherInstallers.h"
 #include "publisher/PublisherRunOptions.h"
 #include "progression/SaveManager.h"
@@ -87,6 +89,7 @@ public:
         c.Bind<BoostersManager>().AsSingle().NonLazy();
         c.Bind<GameManager>().AsSingle().NonLazy();
         c.Bind<CurrencyManager>().AsSingle().NonLazy();
+        c.Bind<ChestManager>().AsSingle().NonLazy();
         c.Bind<PerksManager>().AsSingle().NonLazy();
         c.Bind<ItemsManager>().AsSingle().NonLazy();
         c.Bind<PurchasingManager>().AsSingle().NonLazy();
@@ -224,6 +227,10 @@ public:
         Engine::GameObject& level = world.CreateGameObject("Level", &root);
         levels = &level.AddComponent<LevelManager>();
         level.AddComponent<LevelInstaller>();
+        Engine::GameObject& models = world.CreateGameObject("ModelRenderTextures", &root);
+        models.GetTransform().SetLocalPosition(glm::vec3(0.0f, -2000.0f, 0.0f));
+        models.AddComponent<ModelRenderTextureMaker>();
+        models.AddComponent<ModelRenderTextureMakerInstaller>();
         if (extendScene) extendScene(root);
         // Placing a template finishes it, which composes the scene: it comes last, once every installer exists.
         Engine::InstantiateParams rig;
