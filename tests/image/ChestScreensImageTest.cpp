@@ -114,6 +114,17 @@ TEST(ChestScreens, AStarChestOpensAtTheLevelEndAndTheEquippedSkinIsTheCannon) {
     EXPECT_TRUE(completed->isOpen());
     EXPECT_EQ(maker->ActiveTextureCount(), 0);
 
+    // Two stars left: a star chest asked for anyway closes at once and grants nothing.
+    const int balanceNow = coins->currencyValue();
+    bool closed = false;
+    chest->Open(ECHESTTYPE::STARS, [&] { closed = true; });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(chest->isOpen());
+    ChestFrames(world, 150);
+    EXPECT_EQ(coins->currencyValue(), balanceNow);
+    EXPECT_EQ(save->StarsCollected(), 2);
+    EXPECT_EQ(maker->ActiveTextureCount(), 0);
+
     // A hundred menu-chest openings take one texture each and give it back as the window completes.
     int most = 0;
     for (int i = 0; i < 100; ++i) {
