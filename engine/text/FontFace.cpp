@@ -12,15 +12,16 @@ namespace {
 std::atomic<int> g_nextId{1};
 }
 
-std::shared_ptr<FontFace> FontFace::Open(FT_LibraryRec_* library, const std::filesystem::path& file, int index,
-                                         std::string& error) {
+std::shared_ptr<FontFace> FontFace::Open(std::shared_ptr<FT_LibraryRec_> library, const std::filesystem::path& file,
+                                         int index, std::string& error) {
     FT_Face face = nullptr;
-    if (FT_Error e = FT_New_Face(library, file.c_str(), index, &face); e != 0) {
+    if (FT_Error e = FT_New_Face(library.get(), file.c_str(), index, &face); e != 0) {
         error = "cannot open font " + file.string() + " (face " + std::to_string(index) + "): FreeType error " +
                 std::to_string(e);
         return nullptr;
     }
     std::shared_ptr<FontFace> f(new FontFace());
+    f->_library = std::move(library);
     f->_face = face;
     f->_file = file;
     f->_index = index;

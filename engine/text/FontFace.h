@@ -36,8 +36,9 @@ struct FaceMetrics {
 class FontFace {
 public:
     /// Opens face `index` of `file`; nullptr with `error` set when FreeType cannot read it.
-    static std::shared_ptr<FontFace> Open(FT_LibraryRec_* library, const std::filesystem::path& file, int index,
-                                          std::string& error);
+    /// The face keeps `library` alive, so faces cached past the font library's end still close safely.
+    static std::shared_ptr<FontFace> Open(std::shared_ptr<FT_LibraryRec_> library, const std::filesystem::path& file,
+                                          int index, std::string& error);
     /// Releases what it owns.
     ~FontFace();
     /// Not copyable.
@@ -73,6 +74,7 @@ private:
     /// Sets the face size; returns the factor from the set size to `pixelSize` (1 for outline fonts).
     float Select(int pixelSize);
 
+    std::shared_ptr<FT_LibraryRec_> _library;  // released only after the destructor has closed the face
     FT_FaceRec_* _face = nullptr;
     std::filesystem::path _file;
     int _index = 0;

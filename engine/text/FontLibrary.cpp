@@ -16,28 +16,26 @@ namespace Engine {
 
 namespace fs = std::filesystem;
 
-struct FontLibrary::FtLibrary {
+namespace {
+/// A FreeType library that closes when its last owner (the font library or a face) lets go.
+std::shared_ptr<FT_LibraryRec_> OpenFreeType() {
     FT_Library library = nullptr;
-    FtLibrary() { FT_Init_FreeType(&library); }
-    ~FtLibrary() {
-        if (library) FT_Done_FreeType(library);
-    }
-};
+    if (FT_Init_FreeType(&library) != 0) return nullptr;
+    return std::shared_ptr<FT_LibraryRec_>(library, [](FT_Library l) { FT_Done_FreeType(l); });
+}
+}  // namespace
 
 FontLibrary& FontLibrary::Get() {
     static FontLibrary library;
     return library;
 }
 
-FontLibrary::FontLibrary() : _ft(std::make_unique<FtLibrary>()) {
+FontLibrary::FontLibrary() : _ft(OpenFreeType()) {
     _searchPaths = {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto"};
 }
 
-FontLibrary::~FontLibrary() {
-    // Faces must close before the FreeType library does.
-    _fonts.clear();
-    _faces.clear();
-}
+// Faces close before FreeType does: each face shares ownership of the library.
+FontLibrary::~FontLibrary() = default;
 
 bool FontLibrary::Configure(const fs::path& configFile, std::string* error) {
     std::ifstream in(configFile);
@@ -122,7 +120,7 @@ std::shared_ptr<FontFace> FontLibrary::OpenFace(const std::string& desc, std::st
         return nullptr;
     }
     std::string message;
-    std::shared_ptr<FontFace> face = FontFace::Open(_ft->library, *path, index, message);
+    std::shared_ptr<FontFace> face = FontFace::Open(_ft, *path, index, message);
     if (!face) {
         if (error) *error = message;
         return nullptr;

@@ -62,8 +62,7 @@ public:
 private:
     /// Creates it.
     FontLibrary();
-    struct FtLibrary;
-    std::unique_ptr<FtLibrary> _ft;
+    std::shared_ptr<FT_LibraryRec_> _ft;  // shared with every face, so it closes after the last one
     std::vector<std::filesystem::path> _searchPaths;
     std::map<std::string, std::vector<std::string>> _fontSpecs;
     std::map<std::string, std::string> _faceSpecs;
