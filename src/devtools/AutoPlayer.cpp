@@ -228,15 +228,15 @@ void AutoPlayer::LateUpdate() {
                 if (!Wait(kReaction)) TapButton(_chestWindow->continueButton);
             } else if (_completed && _completed->isOpen()) {
                 if (!Wait(kReaction)) TapButton(_completed->continueButton);
-            } else if (_gameOver && _gameOver->isOpen()) {
-                // A revive on offer is taken; a video that was skipped leaves only retry.
-                Engine::Button* revive = _gameOver->reviveButton;
-                const bool reviveOffered = revive && revive->GetGameObject().ActiveInHierarchy();
-                if (!Wait(kReaction)) TapButton(reviveOffered ? revive : _gameOver->retryButton);
+            } else {
+                AnswerGameOver();
             }
             return;
         case GameState::Gameplay:
-            if (_gameManager->roundState == RoundState::Aiming)
+            // A lost round waits in play on the game-over panel while it offers a revive.
+            if (_gameManager->roundState == RoundState::Revive)
+                AnswerGameOver();
+            else if (_gameManager->roundState == RoundState::Aiming)
                 Aim();
             else {
                 _plan.reset();
@@ -244,6 +244,14 @@ void AutoPlayer::LateUpdate() {
             }
             return;
     }
+}
+
+void AutoPlayer::AnswerGameOver() {
+    if (!_gameOver || !_gameOver->isOpen()) return;
+    // A revive on offer is taken; a video that was skipped leaves only retry.
+    Engine::Button* revive = _gameOver->reviveButton;
+    const bool reviveOffered = revive && revive->GetGameObject().ActiveInHierarchy();
+    if (!Wait(kReaction)) TapButton(reviveOffered ? revive : _gameOver->retryButton);
 }
 
 bool AutoPlayer::ClaimIdleCoins() {

@@ -122,6 +122,8 @@ private:
     AimPlan PlanShot();
     glm::vec3 ChooseTarget();
     float Gaussian();
+    /// Answers the game-over panel: takes a revive on offer, else retries.
+    void AnswerGameOver();
     bool ClaimIdleCoins();
     void BuyPerks();
     static bool Crossed(float previous, float current, float target);

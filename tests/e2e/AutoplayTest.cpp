@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devtools/AutoPlayer.h"
+#include "engine/data/Json.h"
 
 namespace shooting_e2e {
 namespace {
@@ -39,17 +40,18 @@ TEST(Autoplay, PlaysLevelsAndRepeatsForOneSeed) {
 }
 
 TEST(Autoplay, ALostLevelIsReportedAndRetried) {
-    // One cannonball and a shaky hand: some attempts miss. Every attempt is one line, and a lost level is
-    // played again.
+    // One cannonball and a shaky hand: some attempts miss. Every attempt is one line, the bot takes the
+    // revive the game-over panel offers (more cannonballs for a video), and a lost level is played again.
     const std::vector<std::string> lines = PlayLevels(11, 6, {1, 1, 1}, 0.6f);
     ASSERT_EQ(lines.size(), 6u);
     int losses = 0, level = 1;
-    for (const std::string& line : lines) {
-        EXPECT_NE(line.find("\"shots\": 1,"), std::string::npos) << line;
-        EXPECT_NE(line.find("\"level\": " + std::to_string(level) + ","), std::string::npos) << line;
-        if (line.find("\"won\": false") != std::string::npos) {
+    for (const std::string& text : lines) {
+        const Engine::Json line = Engine::Json::parse(text);
+        EXPECT_EQ(line["level"], level) << text;
+        if (!line["won"].get<bool>()) {
             ++losses;
-            EXPECT_NE(line.find("\"stars\": 0,"), std::string::npos) << line;
+            EXPECT_EQ(line["stars"], 0) << text;
+            EXPECT_GT(line["shots"].get<int>(), 1) << "the revive's cannonballs were fired: " << text;
         } else {
             ++level;
         }

@@ -99,17 +99,21 @@ TEST_F(ShootingPlay, MissingWithTheLastCannonballLosesAndRetryReturnsToTheMenu) 
     Seconds(0.6f);
     EXPECT_EQ(shots, 1);
     EXPECT_EQ(game->cannonballsRemainingCount(), 0);
-    ASSERT_TRUE(RunUntil([&] { return completion.level >= 0; }, 20.0f));
+    // The game-over panel offers a revive and waits: the level is not over until the player declines it.
+    ASSERT_TRUE(RunUntil([&] { return gameOver->isOpen(); }, 20.0f));
     EXPECT_EQ(misses, 1);
     EXPECT_EQ(hits, 0);
-    EXPECT_EQ(completion.stars, 0);
-    EXPECT_EQ(game->gameState, GameState::GameOver);
     EXPECT_EQ(game->roundState, RoundState::Revive);
-    EXPECT_EQ(save->CurrentLevel(), 1);
-    EXPECT_TRUE(gameOver->isOpen());
+    ASSERT_NE(gameOver->reviveButton, nullptr);
+    EXPECT_TRUE(gameOver->reviveButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_LT(completion.level, 0);
 
+    // Retry declines the revive: the level ends lost, nothing is saved as passed.
     Seconds(0.5f);
     TapButton(gameOver->retryButton);
+    EXPECT_EQ(completion.level, 1);
+    EXPECT_EQ(completion.stars, 0);
+    EXPECT_EQ(save->CurrentLevel(), 1);
     Seconds(0.5f);
     EXPECT_EQ(game->gameState, GameState::Menu);
     EXPECT_FALSE(gameOver->isOpen());
