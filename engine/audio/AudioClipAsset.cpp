@@ -35,6 +35,12 @@ void RegisterAudioClipLoader() {
     std::call_once(once, [] { Resources::SetLoader<AudioClip>(&LoadClipFile); });
 }
 
+namespace {
+// Registered at start-up like every other loader, so a clip reached through the generic asset path
+// (a shared library build resolves a field's codec to whichever copy it finds first) still loads.
+[[maybe_unused]] const bool g_AudioClipAssetRegistered = (RegisterAudioClipLoader(), true);
+}  // namespace
+
 std::shared_ptr<AudioClip> LoadAudioClip(const std::string& assetPath) {
     RegisterAudioClipLoader();
     return Resources::Load<AudioClip>(assetPath);

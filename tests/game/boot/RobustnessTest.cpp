@@ -203,6 +203,14 @@ TEST_F(Robustness, TwoHeadlessRunsLeaveASaveOfTheSameSize) {
     EXPECT_EQ(sizes[0], sizes[1]);
 }
 
+// A quit must come within a second. An unoptimised sanitizer build runs several times slower (its exit alone
+// checks the whole heap for leaks), so there the bound only tells a prompt quit from one that hangs.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kQuitWithin = 5.0;
+#else
+constexpr double kQuitWithin = 1.0;
+#endif
+
 TEST_F(Robustness, QuitSignalsSaveAndStopEveryModeWithinASecond) {
     struct Mode {
         const char* name;
@@ -233,7 +241,7 @@ TEST_F(Robustness, QuitSignalsSaveAndStopEveryModeWithinASecond) {
             }
             run.Send(signal);
             EXPECT_EQ(run.Wait(10), 128 + signal) << run.stderrText;
-            EXPECT_LT(run.SecondsToExit(), 1.0);
+            EXPECT_LT(run.SecondsToExit(), kQuitWithin);
             // The quit-time save holds the last level the bot finished.
             if (*mode.ready) {
                 int lastLevel = 0;
