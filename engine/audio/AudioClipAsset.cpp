@@ -42,7 +42,6 @@ namespace {
 }  // namespace
 
 std::shared_ptr<AudioClip> LoadAudioClip(const std::string& assetPath) {
-    RegisterAudioClipLoader();
     return Resources::Load<AudioClip>(assetPath);
 }
 

@@ -197,4 +197,9 @@ void RegisterRenderTypes() {
     (void)done;
 }
 
+namespace {
+// At start-up like every other loader, so a configuration naming materials reads before any window opens.
+[[maybe_unused]] const bool g_RenderTypesRegistered = (RegisterRenderTypes(), true);
+}  // namespace
+
 }  // namespace Engine

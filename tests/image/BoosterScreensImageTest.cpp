@@ -17,7 +17,6 @@
 #include "engine/platform/Png.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -163,7 +162,6 @@ TEST(BoosterScreensImage, ShopRowAndLaserOfTheOlderLayout) {
 
 TEST(BoosterScreensImage, BoosterPanelOfTheNewerLayout) {
     BoosterScreensRun run("bb-booster-screens-newer");
-    Engine::RegisterRenderTypes();  // the configuration names brick materials, read before the game starts
     const std::shared_ptr<GameConfig> config = Engine::Resources::Load<GameConfig>("configs/GameConfig");
     ASSERT_NE(config, nullptr);
     config->shouldUseNewUI = true;  // the cached configuration the run selects
