@@ -233,6 +233,7 @@ struct FieldCodec<std::optional<T>> {
 };
 
 /// References to objects of the same file, by path from the file's root ("Body/Head"); null for none.
+/// A template's path may climb above its root with leading "../" into the file that included it.
 /// Component references pick the first component of that type on the object.
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject>>> {

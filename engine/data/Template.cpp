@@ -24,10 +24,19 @@ std::shared_ptr<Template> LoadTemplate(const std::string& assetPath) {
     return true;
 }();
 
+/// Paths start at the file's root; each leading "../" climbs one level above it, into the file that
+/// included this one (a template's reference to a sibling of the object it was included as).
 std::function<GameObject*(const std::string&)> Resolver(GameObject& root) {
     return [&root](const std::string& path) -> GameObject* {
-        if (path.empty() || path == ".") return &root;
-        return root.Find(path);
+        GameObject* from = &root;
+        std::string_view rest = path;
+        while (rest.substr(0, 3) == "../") {
+            from = from->GetParent();
+            if (!from) return nullptr;
+            rest.remove_prefix(3);
+        }
+        if (rest.empty() || rest == ".") return from;
+        return from->Find(rest);
     };
 }
 
@@ -79,10 +88,12 @@ void BuildObject(World& world, GameObject& object, const Json& node, LoadContext
         } catch (const LoadError& e) {
             ctx.Fail(std::string("cannot load template: ") + e.what());
         }
-        LoadContext innerCtx(inner->path);
-        innerCtx.resolveObject = Resolver(object);
-        BuildObject(world, object, inner->root, innerCtx, depth + 1);
-        innerCtx.RunFixups();
+        // The included file's references resolve once the including file is whole, so that a "../" path
+        // may name an object built after this one.
+        auto innerCtx = std::make_shared<LoadContext>(inner->path);
+        innerCtx->resolveObject = Resolver(object);
+        BuildObject(world, object, inner->root, *innerCtx, depth + 1);
+        ctx.Defer([innerCtx] { innerCtx->RunFixups(); });
         fromTemplate = true;
     }
     for (auto it = node.begin(); it != node.end(); ++it) {

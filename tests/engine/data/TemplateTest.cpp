@@ -74,18 +74,21 @@ protected:
 
 TEST_F(DataTest, TemplateBuildsTreeWithNestedTemplatesAndReferences) {
     Write("templates/Brick.json", R"({"name": "Brick", "tag": "Brick", "components": [{"type": "Health", "hitPoints": 2}]})");
+    // An included template may reach a sibling of the object it becomes, even one built after it.
+    Write("templates/Lever.json", R"({"name": "Lever", "components": [{"type": "Link", "target": "../Right", "health": "../Left"}]})");
     Write("templates/Wall.json", R"({
         "name": "Wall", "position": [1, 2, 3],
         "children": [
             {"template": "templates/Brick", "name": "Left", "position": [-1, 0, 0],
              "components": [{"type": "Health", "hitPoints": 9, "mood": "Angry", "waypoints": [[1,2,3]]}]},
+            {"template": "templates/Lever"},
             {"template": "templates/Brick", "name": "Right", "position": [1, 0, 0]},
             {"name": "Brain", "components": [{"type": "Link", "target": "Left", "health": "Right"}]}
         ]})");
     World world;
     GameObject* wall = Instantiate(world, "templates/Wall");
     ASSERT_NE(wall, nullptr);
-    ASSERT_EQ(wall->ChildCount(), 3);
+    ASSERT_EQ(wall->ChildCount(), 4);
     Health* left = wall->Find("Left")->GetComponent<Health>();
     Health* right = wall->Find("Right")->GetComponent<Health>();
     ASSERT_NE(left, nullptr);
@@ -100,6 +103,9 @@ TEST_F(DataTest, TemplateBuildsTreeWithNestedTemplatesAndReferences) {
     Link* link = wall->Find("Brain")->GetComponent<Link>();
     EXPECT_EQ(link->target, wall->Find("Left"));
     EXPECT_EQ(link->health, right);
+    Link* lever = wall->Find("Lever")->GetComponent<Link>();
+    EXPECT_EQ(lever->target, wall->Find("Right"));
+    EXPECT_EQ(lever->health, left);
     EXPECT_FLOAT_EQ(wall->Find("Left")->GetTransform().GetPosition().x, 0.0f);
 
     // Round trip through the field declarations.
@@ -124,6 +130,7 @@ TEST_F(DataTest, MalformedTemplatesNameFileAndPathAndLeaveNothingBehind) {
         {R"({"components": [{"type": "Nope"}]})", "templates/Bad: /components/0/type: unknown component type 'Nope'"},
         {R"({"components": [{"type": "Health", "hitPoints": 1, "hp": 2}]})", "/components/0/hp: unknown field 'hp'"},
         {R"({"components": [{"type": "Link", "target": "Missing"}]})", "/components/0/target: no object at path"},
+        {R"({"components": [{"type": "Link", "target": "../../Above"}]})", "no object at path '../../Above'"},
         {R"({"components": [{"type": "Health", "hitPoints": 1, "mood": "Happy"}]})", "unknown value \"Happy\""},
         {R"({"name": "x",)", "templates/Bad: /: malformed JSON"},
         {R"({"template": "templates/Bad"})", "templates/Bad"},
