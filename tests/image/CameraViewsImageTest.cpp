@@ -11,6 +11,8 @@
 #include "boot/CommandLine.h"
 #include "boot/GameRunner.h"
 #include "boot/ProjectContext.h"
+#include "boosters/BoostersConfig.h"
+#include "boosters/BoostersManager.h"
 #include "cameras/CameraService.h"
 #include "devtools/AutoPlayer.h"
 #include "engine/core/Paths.h"
@@ -21,6 +23,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "game/GameManager.h"
+#include "game/OmbrixABManager.h"
+#include "game/config/GameConfig.h"
 #include "shooting/BaseballInput.h"
 #include "shooting/FrenzyButton.h"
 #include "shooting/FrenzyEffects.h"
@@ -145,6 +149,29 @@ TEST(CameraViews, TheFrenzyVariantShowsTheButtonTheTargetMarkersAndTheFrenzyView
     ASSERT_TRUE(run.RunUntil([&] { return cameras->CurrentCameraState == GameCameraState::Frenzy; }, 600));
     run.RunUntil([] { return false; }, 60);
     run.Write(dir / "frenzy-view.png");
+    RecordProperty("screens", dir.string());
+}
+
+TEST(CameraViews, TheLaserShotShowsItsBeamFromTheLaserView) {
+    const auto dir = std::filesystem::temp_directory_path() / "bb-camera-laser";
+    BotRun run("default", dir);
+    ASSERT_TRUE(run.Start()) << run.runner->Error();
+    auto* cameras = run.container->Resolve<CameraService>();
+    ASSERT_TRUE(run.RunUntil([&] { return cameras->CurrentCameraState == GameCameraState::Aim; }, 900));
+    run.RunUntil([] { return false; }, 70);
+    const std::vector<uint8_t> aiming = run.Write(dir / "aim.png");
+
+    // The laser picked for this shot, as the booster row would pick it.
+    const auto& config = run.container->Resolve<OmbrixABManager>()->GetCurrentConfig();
+    ASSERT_TRUE(config && config->boostersConfig);
+    auto laser = config->boostersConfig->GetBoosterConfig<LaserBoosterItem>();
+    ASSERT_NE(laser, nullptr);
+    run.container->Resolve<BoostersManager>()->SetActiveBooster(laser);
+
+    ASSERT_TRUE(run.RunUntil([&] { return cameras->CurrentCameraState == GameCameraState::Laser; }, 1200));
+    run.RunUntil([] { return false; }, 30);  // into the blend, the beam burning
+    const std::vector<uint8_t> beam = run.Write(dir / "laser.png");
+    EXPECT_GT(Changed(aiming, beam), 0.2f);
     RecordProperty("screens", dir.string());
 }
 
