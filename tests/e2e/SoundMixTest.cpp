@@ -62,6 +62,7 @@ Recording PlayRecorded(bool switchesOn, bool wholeLevel, const std::filesystem::
     std::filesystem::remove(file);
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    ::setenv("SDL_DISKAUDIODELAY", "0", 1);  // the driver takes buffers as fast as the game fills them
     {
         GameHarness game;
         Engine::AudioSystemSettings audio;
