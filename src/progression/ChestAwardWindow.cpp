@@ -50,9 +50,7 @@ void ChestAwardWindow::OnDestroy() {
 }
 
 std::string ChestAwardWindow::RewardText(const RewardData& reward) {
-    std::string name;
-    for (const auto& [value, valueName] : Engine::EnumTraits<ItemType>::Values())
-        if (value == reward.type) name = valueName;
+    std::string name = ItemTypeName(reward.type);
     // Boosters are drawn by their "New" pictures; coins by the coin sprite.
     if (reward.type != ItemType::Coin) name += "New";
     return "+" + std::to_string(reward.amount) + "<sprite name=\"" + name + "\">";

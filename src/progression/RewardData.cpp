@@ -6,3 +6,9 @@ using namespace Corvane;
 
 BB_REFLECT(RewardData) { t.Field("itemType", &RewardData::type).Field("amount", &RewardData::amount); }
 BB_REFLECT(ChestReward) { t.Field("reward", &ChestReward::reward).Field("weight", &ChestReward::weight); }
+
+std::string Corvane::ItemTypeName(ItemType type) {
+    for (const auto& [value, name] : Engine::EnumTraits<ItemType>::Values())
+        if (value == type) return name;
+    return {};
+}

@@ -1,6 +1,8 @@
 // A reward: an item type and an amount, alone or with a weight for weighted draws.
 #pragma once
 
+#include <string>
+
 #include "boosters/ItemType.h"
 
 namespace Corvane {
@@ -17,5 +19,8 @@ struct ChestReward {
     RewardData reward;
     int weight = 0;
 };
+
+/// The name of an item type as written in files and sprite names ("Booster2", "Coin").
+std::string ItemTypeName(ItemType type);
 
 }  // namespace Corvane

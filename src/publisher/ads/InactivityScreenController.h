@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/tween/Tween.h"
 
