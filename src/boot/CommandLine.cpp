@@ -36,6 +36,10 @@ const char* CommandLine::Usage() {
            "  --language CODE  show this run in a language (JA, KO, ZHS, ZHT, RU, PL, DE, FR, ES, PTBR, IT,\n"
            "                   en_US, or a tag such as pt-BR); the stored choice is kept\n"
            "  --ads POLICY     ads answer at once: fill (always), nofill (never) or seeded (by --seed)\n"
+           "  --bot SKILL      with --autoplay: perfect, good or casual (a person's timing and tap errors);\n"
+           "                   without it the bot is the repeatable machine player\n"
+           "  --level N        with --autoplay: start at level N (one level with one seed: --levels 1 --level N\n"
+           "                   --seed S --data-dir EMPTY_DIR)\n"
            "  --fixed-clock    analytics time stamps count from 1970-01-01 on the run's own clock\n"
            "  --stats          print draw calls, triangles and visible renderers per frame\n";
 }
@@ -126,6 +130,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.language = *v;
+        } else if (a == "--bot") {
+            const std::string* v = value("perfect, good or casual");
+            if (!v) return std::nullopt;
+            if (*v != "perfect" && *v != "good" && *v != "casual") {
+                error = "--bot: '" + *v + "' is not perfect, good or casual";
+                return std::nullopt;
+            }
+            cl.bot = *v;
         } else if (a == "--fixed-clock") {
             cl.fixedClock = true;
         } else if (a == "--screenshot") {
@@ -143,6 +155,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (!cl.screenshot.empty() && cl.frames == 0) {
         error = "--screenshot needs at least one frame to draw; --frames 0 draws none";
+        return std::nullopt;
+    }
+    if (!cl.bot.empty() && !cl.autoplay) {
+        error = "--bot chooses how the bot plays; it needs --autoplay";
         return std::nullopt;
     }
     if (cl.autoplay && !cl.headless) {

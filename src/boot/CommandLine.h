@@ -25,6 +25,7 @@ struct CommandLine {
     std::string ads;                   ///< ad provider policy: "fill", "nofill", "seeded" ("": by mode)
     bool fixedClock = false;           ///< analytics time stamps from the run's own clock, not the wall clock
     std::string language;              ///< language shown this run ("" = the stored or device language)
+    std::string bot;                   ///< the bot's skill: "" (the machine bot), perfect, good or casual
 
     /// Parses argv; returns nullopt with `error` set for unknown options, missing or bad values.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -34,6 +34,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
+#include "game/OmbrixABManager.h"
+#include "game/config/GameConfig.h"
 #include "progression/ChestAwardWindow.h"
 #include "progression/ChestManager.h"
 #include "progression/ClaimIdleCoinsView.h"
@@ -74,6 +76,15 @@ std::string AutoPlayResult::ToJson() const {
     line.pop_back();
     line += ", \"chest\": [";
     for (size_t i = 0; i < chest.size(); ++i) line += (i ? ", \"" : "\"") + chest[i] + "\"";
+    line += "], \"skill\": \"" + skill + "\", \"budget\": " + std::to_string(budget) + ", \"star2\": " +
+            std::to_string(star2) + ", \"star3\": " + std::to_string(star3) +
+            ", \"revived\": " + (revived ? "true" : "false") + ", \"rounds\": [";
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        const Round& r = rounds[i];
+        snprintf(buffer, sizeof buffer, "%s{\"shots\": %d, \"damage\": %d, \"barrels\": %d, \"perfect\": %d}",
+                 i ? ", " : "", r.shots, r.damage, r.barrels, r.perfect);
+        line += buffer;
+    }
     return line + "]}";
 }
 
@@ -96,9 +107,13 @@ void AutoPlayer::InjectFields(Engine::Injector& in) {
     in.Get(_currencyManager);
     in.Get(_perksManager);
     in.Optional(_chestManager);
+    in.Optional(_abManager);
 }
 
-void AutoPlayer::Awake() { _rng.Seed(options.seed); }
+void AutoPlayer::Awake() {
+    _rng.Seed(options.seed);
+    _human = HumanError(options.skill, _rng);
+}
 
 void AutoPlayer::Inject() {
     _boosters.Listen(*_gameManager);
@@ -108,13 +123,23 @@ void AutoPlayer::Inject() {
         _frenzies = 0;
         _chestRewards.clear();
         _plan.reset();
+        _round.reset();
+        _rounds.clear();
+        _shotsBeforeRound = 0;
     });
+    _subscriptions += _gameManager->OnRoundStateChanged.Subscribe(
+        [this](RoundState previous, RoundState current) { OnRoundStateChanged(previous, current); });
+    _barrelSubscriptions += ExplosiveBarrel::OnDirectExplosion.Subscribe([this] { if (_round) ++_round->barrels; });
+    _barrelSubscriptions += ExplosiveBarrel::OnTriggeredExplosion.Subscribe([this] { if (_round) ++_round->barrels; });
+    _barrelSubscriptions += ExplosiveBarrel::OnPerfectExplosion.Subscribe([this] { if (_round) ++_round->perfect; });
     if (_chestManager)
         _subscriptions += _chestManager->OnRewardDrawn.Subscribe([this](ECHESTTYPE, const RewardData& reward) {
             for (const auto& [value, name] : Engine::EnumTraits<ItemType>::Values())
                 if (value == reward.type) _chestRewards.push_back(name + " " + std::to_string(reward.amount));
         });
-    _subscriptions += _cannonController->OnProjectileShoot.Subscribe([this](CannonBall*, const Trajectory&) { ++_shots; });
+    _subscriptions += _cannonController->OnProjectileShoot.Subscribe([this](CannonBall*, const Trajectory&) {
+        ++_shots;
+    });
     _subscriptions += _gameManager->OnLevelCompleted.Subscribe(
         [this](int level, int stars, int destruction, int coins, int perfect) {
             OnLevelCompleted(level, stars, destruction, coins, perfect);
@@ -123,6 +148,7 @@ void AutoPlayer::Inject() {
 
 void AutoPlayer::OnDestroy() {
     _subscriptions.Clear();
+    _barrelSubscriptions.Clear();
     if (_touchDown) Engine::Input::PointerUp(kFinger, _touchPosition);
 }
 
@@ -140,6 +166,13 @@ void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coi
     result.seconds = GetWorld().GetTime().time - _levelStart;
     result.balance = _currencyManager->currencyValue();
     result.chest = std::exchange(_chestRewards, {});
+    result.skill = BotSkillName(options.skill);
+    result.budget = _gameManager->cannonballsForStars.star1;
+    result.star2 = _gameManager->cannonballsForStars.star2;
+    result.star3 = _gameManager->cannonballsForStars.star3;
+    result.revived = _gameManager->IsReviveUsed();
+    CloseRound();
+    result.rounds = std::exchange(_rounds, {});
     if (onLevelFinished) {
         onLevelFinished(result);
     } else {
@@ -254,6 +287,27 @@ void AutoPlayer::AnswerGameOver() {
     if (!Wait(kReaction)) TapButton(reviveOffered ? revive : _gameOver->retryButton);
 }
 
+void AutoPlayer::OnRoundStateChanged(RoundState previous, RoundState current) {
+    DestructibleObjectRoot* castle = _levelManager->targetObject;
+    if (previous == RoundState::Aiming && current == RoundState::Simulation && !_round) {
+        _round.emplace();
+        _roundHealth = castle ? castle->Health() : 1.0f;
+    } else if (current == RoundState::Aiming) {
+        CloseRound();
+    }
+}
+
+void AutoPlayer::CloseRound() {
+    if (!_round) return;
+    DestructibleObjectRoot* castle = _levelManager->targetObject;
+    const float health = castle ? castle->Health() : _roundHealth;
+    _round->damage = static_cast<int>(std::lround(std::max(0.0f, _roundHealth - health) * 100.0f));
+    // A cannon without a charge fires before the round leaves aiming: count the shots since the last round.
+    _round->shots = _shots - std::exchange(_shotsBeforeRound, _shots);
+    _rounds.push_back(*_round);
+    _round.reset();
+}
+
 bool AutoPlayer::ClaimIdleCoins() {
     if (!_claimIdleCoins || !_claimIdleCoins->claimButton) return false;
     const auto* panel = _claimIdleCoins->GetComponent<Engine::CanvasGroup>();
@@ -301,7 +355,7 @@ void AutoPlayer::Aim() {
     if (_aim->IsTapInput()) {
         if (!_plan) _plan = PlanShot();
         if (Wait(kReaction)) return;
-        Tap(_plan->screen);
+        Tap(_plan->screen + _human.TapError(static_cast<float>(Engine::Screen::Width())));
         _plan.reset();
         return;
     }
@@ -316,6 +370,10 @@ void AutoPlayer::Aim() {
         _havePreviousBar = false;
     }
     const float target = _aim->inputPhase == 0 ? _plan->horizontal : _plan->vertical;
+    if (options.skill != BotSkill::Machine) {
+        StopBarLikeAPerson(*bar, target);
+        return;
+    }
     const float current = bar->currentPosition();
     if (_havePreviousBar && Crossed(_previousBar, current, target)) {
         Tap(centre);
@@ -327,11 +385,28 @@ void AutoPlayer::Aim() {
     _havePreviousBar = true;
 }
 
-float AutoPlayer::Gaussian() {
-    const float u1 = std::max(_rng.Value(), 1e-6f);
-    const float u2 = _rng.Value();
-    return std::sqrt(-2.0f * std::log(u1)) * std::cos(2.0f * std::numbers::pi_v<float> * u2);
+void AutoPlayer::StopBarLikeAPerson(const QTEbar& bar, float target) {
+    const std::shared_ptr<GameConfig> config = _abManager ? _abManager->GetCurrentConfig() : nullptr;
+    const float speed = config ? config->QTEInputSpeed : GameConfig{}.QTEInputSpeed;
+    const float power = config ? config->QTEbarPowerFactor : GameConfig{}.QTEbarPowerFactor;
+    const float step = GetWorld().GetTime().deltaTime * speed;
+    // Follow the bar's phase: a frame's advance from the last one, made exact by the position shown.
+    _barPhase = BarPhaseNear(bar.currentPosition(), power, _havePreviousBar ? _barPhase + step : step);
+    if (!_havePreviousBar) {
+        // The cursor is coming: the moment it will reach the mark, and when this player's finger lands.
+        _tapPhase = NextBarPhaseAt(target, power, _barPhase) + _human.TimingError() * speed;
+        _havePreviousBar = true;
+    }
+    // A tap given now stops the bar on the next frame, one step further on: tap on the frame nearest.
+    if (_tapPhase && _barPhase + 0.5f * step >= *_tapPhase) {
+        Tap(glm::vec2(Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f));
+        _havePreviousBar = false;
+        _tapPhase.reset();
+        if (_aim->inputPhase == 1) _plan.reset();
+    }
 }
+
+float AutoPlayer::Gaussian() { return HumanError::Gaussian(_rng); }
 
 glm::vec3 AutoPlayer::ChooseTarget() {
     DestructibleObjectRoot* castle = _levelManager->targetObject;
@@ -393,8 +468,12 @@ AutoPlayer::AimPlan AutoPlayer::PlanShot() {
         v1 = (d.x * ay.y - d.y * ay.x) / det;
         v2 = (ax.x * d.y - ax.y * d.x) / det;
     }
-    plan.horizontal = std::clamp(v1 + Gaussian() * options.aimError, -kBarLimit, kBarLimit);
-    plan.vertical = std::clamp(v2 + Gaussian() * options.aimError, -kBarLimit, kBarLimit);
+    if (options.skill == BotSkill::Machine) {
+        v1 += Gaussian() * options.aimError;
+        v2 += Gaussian() * options.aimError;
+    }
+    plan.horizontal = std::clamp(v1, -kBarLimit, kBarLimit);
+    plan.vertical = std::clamp(v2, -kBarLimit, kBarLimit);
     plan.screen = _aim->ScreenPoint(plan.horizontal, plan.vertical);
     return plan;
 }
@@ -445,6 +524,7 @@ int RunAutoplay(const CommandLine& commandLine) {
     AutoPlayerOptions options;
     options.levels = std::max(1, commandLine.levels);
     options.seed = commandLine.seed.value_or(1);
+    if (!commandLine.bot.empty()) options.skill = ParseBotSkill(commandLine.bot).value_or(BotSkill::Machine);
     CommandLine cl = commandLine;
     cl.headless = true;
     // A frame limit keeps the runner going past the menu; it is only a safety net: the bot quits first.

@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "devtools/BotBoosters.h"
+#include "devtools/BotSkill.h"
 #include "engine/di/Injectable.h"
 
 namespace Engine {
@@ -35,7 +36,10 @@ class ClaimIdleCoinsView;
 class CurrencyManager;
 class GameManager;
 class LevelManager;
+class OmbrixABManager;
 class PerksManager;
+class QTEbar;
+enum class RoundState;
 namespace UI {
 class FadeManager;
 class GameCompletedViewBehaviour;
@@ -48,8 +52,10 @@ struct AutoPlayerOptions {
     int levels = 1;
     /// Seeds the bot's aiming error and choice of targets.
     uint64_t seed = 1;
-    /// Standard deviation of the error on each stopped bar, in bar units (-1..1).
+    /// Standard deviation of the error on each stopped bar, in bar units (-1..1); the Machine skill only.
     float aimError = 0.04f;
+    /// How well it plays (BotSkill.h): the other skills stop the bars with a person's timing error.
+    BotSkill skill = BotSkill::Machine;
     /// Seconds of game time a level may take before the bot gives up.
     float levelTimeout = 600.0f;
 };
@@ -73,9 +79,25 @@ struct AutoPlayResult {
     int perfect = 0;
     /// Chest rewards drawn at the level's end, as "Type amount" (e.g. "Coin 150"), in order.
     std::vector<std::string> chest;
+    /// The skill that played ("machine", "perfect", "good", "casual").
+    std::string skill = "machine";
+    /// The level's cannonball budget and the most shots that still earn two and three stars.
+    int budget = 0, star2 = 0, star3 = 0;
+    /// A revive (extra cannonballs after running out) was taken: a win is then not a first-try win.
+    bool revived = false;
+    /// One aimed round (a shot, or a volley fired together) and what it did.
+    struct Round {
+        int shots = 0;       ///< cannonballs fired in the round
+        int damage = 0;      ///< castle health taken by the round, percent of the full health
+        int barrels = 0;     ///< barrels that exploded during the round
+        int perfect = 0;     ///< perfect barrel explosions during the round
+    };
+    /// The rounds of the level in order.
+    std::vector<Round> rounds;
 
     /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..,"balance":..,"perfect":..,
-    /// "boosters":..,"frenzies":..,"chest":[..]}
+    /// "boosters":..,"frenzies":..,"chest":[..],"skill":..,"budget":..,"star2":..,"star3":..,"revived":..,
+    /// "rounds":[{"shots":..,"damage":..,"barrels":..,"perfect":..},..]}
     std::string ToJson() const;
 };
 
@@ -120,6 +142,11 @@ private:
     /// Taps the frenzy button when the gauge is full; true while the bot is busy with it.
     bool UseFrenzy();
     AimPlan PlanShot();
+    /// Bar mode for the human skills: taps when the bar's phase reaches the planned moment plus the error.
+    void StopBarLikeAPerson(const QTEbar& bar, float target);
+    /// Round bookkeeping for the result line.
+    void OnRoundStateChanged(RoundState previous, RoundState current);
+    void CloseRound();
     glm::vec3 ChooseTarget();
     float Gaussian();
     /// Answers the game-over panel: takes a revive on offer, else retries.
@@ -138,6 +165,7 @@ private:
     int _frenzies = 0;
     CurrencyManager* _currencyManager = nullptr;
     PerksManager* _perksManager = nullptr;
+    OmbrixABManager* _abManager = nullptr;
     ChestManager* _chestManager = nullptr;
     std::vector<std::string> _chestRewards;
     Engine::SubscriptionSet _subscriptions;
@@ -150,7 +178,16 @@ private:
     ChestAwardWindow* _chestWindow = nullptr;
 
     Engine::Rng _rng;
+    HumanError _human{BotSkill::Machine, _rng};
     std::optional<AimPlan> _plan;
+    /// The running bar's phase as the bot follows it, and the phase at which it means to tap (human skills).
+    float _barPhase = 0.0f;
+    std::optional<float> _tapPhase;
+    std::optional<AutoPlayResult::Round> _round;
+    float _roundHealth = 1.0f;
+    int _shotsBeforeRound = 0;
+    std::vector<AutoPlayResult::Round> _rounds;
+    Engine::SubscriptionSet _barrelSubscriptions;
     float _previousBar = 0.0f;
     bool _havePreviousBar = false;
     bool _touchDown = false;

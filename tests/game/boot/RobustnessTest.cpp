@@ -129,6 +129,8 @@ TEST_F(Robustness, BadArgumentsAreUsageErrors) {
         {"--screenshot", "x.png", "--frames", "0"},
         {"--headless", "--shots", "2"},
         {"--screenshot", "x.png", "--shots", "-1"},
+        {"--headless", "--bot", "casual"},
+        {"--headless", "--autoplay", "--bot", "expert"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[1] + " " + args[2]);
