@@ -6,6 +6,7 @@
 #include "boot/CommandLine.h"
 #include "boot/GameRunner.h"
 #include "devtools/AutoPlayer.h"
+#include "devtools/DevToolsSession.h"
 #include "publisher/PublisherRunOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -83,6 +84,13 @@ int main(int argc, char** argv) {
         std::fputs(Corvane::CommandLine::Usage(), stdout);
         return 0;
     }
+    // Replays rewrite the command line into the recorded run; recordings and console lines follow every run.
+    Corvane::DevToolsSession devtools;
+    if (!devtools.Prepare(*cl, error)) {
+        std::fprintf(stderr, "bastion-blast: %s\n", error.c_str());
+        return 1;
+    }
+    Corvane::GameRunner::SetObserver(&devtools);
     if (!cl->dataDir.empty()) Engine::Paths::SetDataDir(cl->dataDir);
     if (cl->seed) Engine::Random::InitState(*cl->seed);
     Corvane::PublisherRunOptions publisher;
@@ -92,7 +100,11 @@ int main(int argc, char** argv) {
     publisher.headless = cl->headless;
     Corvane::PublisherRunOptions::Set(publisher);
     if (!cl->scene.empty()) return RunScene(*cl);
-    if (cl->autoplay) return Corvane::RunAutoplay(*cl);
-    if (cl->shots >= 0) return Corvane::RunScreenshotAfterShots(*cl);
-    return Corvane::RunGame(*cl);
+    int code = 0;
+    if (cl->autoplay) code = Corvane::RunAutoplay(*cl);
+    else if (cl->shots >= 0) code = Corvane::RunScreenshotAfterShots(*cl);
+    else code = Corvane::RunGame(*cl);
+    code = devtools.Finish(code);
+    Corvane::GameRunner::SetObserver(nullptr);
+    return code;
 }

@@ -20,6 +20,23 @@
 
 namespace Engine {
 
+class TypeInfo;
+
+/// A record held by a field, as editors reach it: its address and its type (both null when none).
+struct RecordRef {
+    void* object = nullptr;          ///< the record itself
+    const TypeInfo* type = nullptr;  ///< its reflected type
+};
+
+namespace detail {
+template <class M>
+RecordRef RecordOf(M& member, size_t index);
+template <class M>
+size_t CountOf(const M& member);
+template <class M>
+std::vector<std::string> EnumNamesOf();
+}  // namespace detail
+
 /// One declared field of a type.
 struct FieldInfo {
     /// Name in JSON and editors.
@@ -34,6 +51,14 @@ struct FieldInfo {
     std::function<Json(const void* object)> write;
     /// True for numbers, flags, strings, vectors and enums: what simple editors can show.
     bool editable = false;
+    /// The record the field holds in place (a nested record, or the target of a shared sub-record), or for
+    /// a list of records its element `index`; empty when there is none. Edits through it change the record
+    /// everyone holding it sees.
+    std::function<RecordRef(void* object, size_t index)> record;
+    /// Number of elements of a list field (0 for other fields).
+    std::function<size_t(const void* object)> count;
+    /// Value names of an enum field, in declaration order (empty for other fields).
+    std::vector<std::string> (*enumNames)() = nullptr;
 };
 
 /// Description of a reflected type.
@@ -99,6 +124,9 @@ public:
             FieldCodec<M>::Read(static_cast<T*>(o)->*member, j, ctx);
         };
         f.write = [member](const void* o) { return FieldCodec<M>::Write(static_cast<const T*>(o)->*member); };
+        f.record = [member](void* o, size_t index) { return detail::RecordOf(static_cast<T*>(o)->*member, index); };
+        f.count = [member](const void* o) { return detail::CountOf(static_cast<const T*>(o)->*member); };
+        f.enumNames = &detail::EnumNamesOf<M>;
         _info._fields.push_back(std::move(f));
         return *this;
     }
@@ -226,6 +254,55 @@ Json FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T> || std::is_
     else
         return v->GetGameObject().GetPath();
 }
+
+namespace detail {
+template <class M>
+struct RecordAccess {
+    static RecordRef Get(M& member, size_t) {
+        if constexpr (std::is_class_v<M>) {
+            if (const TypeInfo* type = Reflection::Of<M>()) return RecordRef{&member, type};
+        }
+        return {};
+    }
+};
+template <class T>
+struct RecordAccess<std::shared_ptr<T>> {
+    static RecordRef Get(std::shared_ptr<T>& member, size_t) {
+        return member ? RecordAccess<T>::Get(*member, 0) : RecordRef{};
+    }
+};
+template <class T, class A>
+struct RecordAccess<std::vector<T, A>> {
+    static RecordRef Get(std::vector<T, A>& member, size_t index) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return {};
+        } else {
+            return index < member.size() ? RecordAccess<T>::Get(member[index], 0) : RecordRef{};
+        }
+    }
+};
+
+template <class M>
+RecordRef RecordOf(M& member, size_t index) {
+    return RecordAccess<M>::Get(member, index);
+}
+
+template <class M>
+size_t CountOf(const M& member) {
+    if constexpr (requires { member.size(); typename M::value_type; } && !std::is_same_v<M, std::string>)
+        return member.size();
+    else
+        return 0;
+}
+
+template <class M>
+std::vector<std::string> EnumNamesOf() {
+    std::vector<std::string> names;
+    if constexpr (std::is_enum_v<M> && HasEnumTraits<M>::value)
+        for (const auto& value : EnumTraits<M>::Values()) names.push_back(value.second);
+    return names;
+}
+}  // namespace detail
 
 /// Shared assets and sub-records: an asset path string (loaded through Resources), an inline object
 /// (its "type" may name a registered subtype), or null for none. Absent sub-records switch features off.

@@ -175,6 +175,14 @@ bool Console::ParseValue(const std::string& word, ArgType type, CommandArgs::Val
 }
 
 ConsoleResult Console::Execute(std::string_view line) {
+    if (!_lock.empty()) {
+        Print(_lock, ConsoleLineKind::Error);
+        return ConsoleResult{false, _lock};
+    }
+    return ExecuteUnlocked(line);
+}
+
+ConsoleResult Console::ExecuteUnlocked(std::string_view line) {
     ConsoleResult result;
     std::vector<std::string> words;
     const bool closed = Tokenize(line, words);
@@ -227,8 +235,14 @@ ConsoleResult Console::Execute(std::string_view line) {
         values.push_back(std::move(v));
     }
     const Handler handler = cmd.handler;  // the command may unregister itself
-    handler(CommandArgs(std::move(values)));
+    const std::string name = it->first;
+    try {
+        handler(CommandArgs(std::move(values)));
+    } catch (const CommandError& e) {
+        return fail(name + ": " + e.what());
+    }
     result.ok = true;
+    if (_observer) _observer(text);
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -47,6 +48,13 @@ public:
 
 private:
     std::vector<Value> _values;
+};
+
+/// Thrown by a command body to refuse its arguments: the console reports the message as the command's error.
+class CommandError : public std::runtime_error {
+public:
+    /// Makes the error.
+    explicit CommandError(const std::string& message) : std::runtime_error(message) {}
 };
 
 /// Severity of a console output line.
@@ -93,7 +101,14 @@ public:
     std::string Usage(const std::string& name) const;
 
     /// Parses and runs a line; unknown commands and bad arguments produce a clear error (also in the output).
+    /// While locked, only ExecuteUnlocked runs lines.
     ConsoleResult Execute(std::string_view line);
+    /// Runs a line even while the console is locked (a replay's recorded commands).
+    ConsoleResult ExecuteUnlocked(std::string_view line);
+    /// Locks the console with a reason shown to anyone typing (empty unlocks).
+    void SetLock(std::string reason) { _lock = std::move(reason); }
+    /// Calls `observer` with every line that ran successfully (nullptr removes it).
+    void SetObserver(std::function<void(const std::string&)> observer) { _observer = std::move(observer); }
     /// Candidates for the word being typed at the end of `line`: command names, then argument completions.
     std::vector<std::string> Candidates(std::string_view line) const;
     /// `line` with its last word extended as far as the candidates agree (a unique candidate completes fully).
@@ -124,6 +139,8 @@ private:
     std::map<std::string, Command> _commands;
     std::vector<std::string> _history;
     std::vector<ConsoleLine> _output;
+    std::string _lock;
+    std::function<void(const std::string&)> _observer;
 };
 
 namespace detail {

@@ -137,6 +137,7 @@ bool Application::Frame() {
         dt = static_cast<float>(static_cast<double>(now - _lastTicks) / static_cast<double>(SDL_GetPerformanceFrequency()));
         _lastTicks = now;
     }
+    dt = Input::FrameSeconds(dt);  // a playing recording repeats the recorded frame lengths
     _world->Tick(dt);
     if (_renderer && _options.printStats) {
         _statsClock += dt;

@@ -24,10 +24,24 @@ void Input::KeyUp(KeyCode key) { State().queue.push_back({Event::KeyRelease, sta
 void Input::TextInput(const std::string& utf8) { State().queue.push_back({Event::Text, 0, {}, utf8}); }
 void Input::Scroll(glm::vec2 delta) { State().queue.push_back({Event::Wheel, 0, delta}); }
 
-void Input::Reset() { State() = Data{}; }
+void Input::Reset() {
+    InputTap* tap = State().tap;  // a recording or playback outlives a reset of the state it watches
+    State() = Data{};
+    State().tap = tap;
+}
+
+float Input::FrameSeconds(float measured) { return State().tap ? State().tap->OnFrameSeconds(measured) : measured; }
 
 void Input::Update() {
     Data& s = State();
+    if (s.tap) {
+        // Only the events new this frame: the held-over ones were seen (or supplied) when they were queued.
+        const auto first = s.queue.begin() + static_cast<std::ptrdiff_t>(std::min(s.carried, s.queue.size()));
+        std::vector<Event> fresh(std::make_move_iterator(first), std::make_move_iterator(s.queue.end()));
+        s.queue.erase(first, s.queue.end());
+        s.tap->OnFrame(fresh);
+        for (Event& e : fresh) s.queue.push_back(std::move(e));
+    }
     // Touches that ended last frame are gone; the rest are stationary until an event says otherwise.
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : s.touches) {
@@ -104,6 +118,7 @@ void Input::Update() {
         }
     }
     s.queue = std::move(later);
+    s.carried = s.queue.size();
 }
 
 }  // namespace Engine

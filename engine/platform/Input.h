@@ -69,22 +69,44 @@ public:
     /// Forgets everything (tests, scene resets).
     static void Reset();
 
-private:
+    /// One queued event, as the platform, a bot or a test delivered it.
     struct Event {
+        /// What happened.
         enum Kind { Down, Move, Up, Cancel, KeyPress, KeyRelease, Text, Wheel } kind;
-        int id;
-        glm::vec2 position;
-        std::string text = {};
+        int id;                   ///< finger id or key code
+        glm::vec2 position;       ///< pointer position or wheel movement
+        std::string text = {};    ///< typed text
     };
+    /// Installs the tap that sees (and may replace) each frame's new events; nullptr removes it.
+    static void SetTap(class InputTap* tap) { State().tap = tap; }
+    /// The installed tap, or nullptr.
+    static class InputTap* Tap() { return State().tap; }
+    /// The length to simulate for a frame measured as `measured` seconds (a playing recording supplies its own).
+    static float FrameSeconds(float measured);
+
+private:
     struct Data {
         std::vector<Touch> touches;
         std::vector<Event> queue;
+        size_t carried = 0;   ///< events at the front of the queue held over from the previous frame
+        class InputTap* tap = nullptr;
         std::vector<KeyCode> held, down, up;
         glm::vec2 pointer{0.0f};
         std::string text;
         glm::vec2 scroll{0.0f};
     };
     static Data& State();
+};
+
+/// Sees the events queued for each frame before they are applied: input recording and playback.
+class InputTap {
+public:
+    virtual ~InputTap() = default;
+    /// Called at the start of every frame with the events queued since the previous one (events held over
+    /// from that frame excluded); it may keep them or replace them.
+    virtual void OnFrame(std::vector<Input::Event>& events) = 0;
+    /// The frame length to simulate for a frame measured as `measured` seconds.
+    virtual float OnFrameSeconds(float measured) { return measured; }
 };
 
 }  // namespace Engine

@@ -40,6 +40,11 @@ const char* CommandLine::Usage() {
            "                   without it the bot is the repeatable machine player\n"
            "  --level N        with --autoplay: start at level N (one level with one seed: --levels 1 --level N\n"
            "                   --seed S --data-dir EMPTY_DIR)\n"
+           "  --console LINE   run a developer-console line once the menu shows (repeatable, in order)\n"
+           "  --record FILE    write a replay of the run: build, configuration, seed, level, every input\n"
+           "  --record-failures DIR  write the replay of a run that fails (a bot that does not finish) to DIR\n"
+           "  --replay FILE    play a replay back (in a window, or with --headless); a bot's replay ends with\n"
+           "                   the same result lines\n"
            "  --fixed-clock    analytics time stamps count from 1970-01-01 on the run's own clock\n"
            "  --stats          print draw calls, triangles and visible renderers per frame\n";
 }
@@ -138,6 +143,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.bot = *v;
+        } else if (a == "--console") {
+            const std::string* v = value("a console line");
+            if (!v) return std::nullopt;
+            cl.console.push_back(*v);
+        } else if (a == "--record" || a == "--replay" || a == "--record-failures") {
+            const std::string* v = value(a == "--record-failures" ? "a folder" : "a file name");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " needs a name, not an empty one";
+                return std::nullopt;
+            }
+            (a == "--record" ? cl.record : a == "--replay" ? cl.replay : cl.recordFailures) = *v;
         } else if (a == "--fixed-clock") {
             cl.fixedClock = true;
         } else if (a == "--screenshot") {
@@ -159,6 +176,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (!cl.bot.empty() && !cl.autoplay) {
         error = "--bot chooses how the bot plays; it needs --autoplay";
+        return std::nullopt;
+    }
+    if (!cl.replay.empty() && (!cl.record.empty() || !cl.recordFailures.empty() || !cl.console.empty() || cl.autoplay)) {
+        error = "--replay plays a recorded run as it was; it takes no --record, --record-failures, --console or --autoplay";
         return std::nullopt;
     }
     if (cl.autoplay && !cl.headless) {

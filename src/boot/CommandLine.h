@@ -25,6 +25,10 @@ struct CommandLine {
     std::string ads;                   ///< ad provider policy: "fill", "nofill", "seeded" ("": by mode)
     bool fixedClock = false;           ///< analytics time stamps from the run's own clock, not the wall clock
     std::string language;              ///< language shown this run ("" = the stored or device language)
+    std::vector<std::string> console;  ///< developer-console lines run, in order, once the game shows its menu
+    std::string record;                ///< write the run's replay to this file
+    std::string recordFailures;        ///< write the replay of a run that fails into this folder
+    std::string replay;                ///< play this replay file back
     std::string bot;                   ///< the bot's skill: "" (the machine bot), perfect, good or casual
 
     /// Parses argv; returns nullopt with `error` set for unknown options, missing or bad values.

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/devgui/DevGui.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
@@ -72,6 +73,7 @@ bool GameRunner::Start() {
     audio.openDevice = options.mode == Engine::AppMode::Windowed;
     world.AddSystem<Engine::AudioSystem>(audio);
     world.AddSystem(Engine::Haptics::ForPlatform(options.mode != Engine::AppMode::Windowed), typeid(Engine::Haptics));
+    Engine::DevGui::Install(world);  // the developer console and panels: hidden until the console key opens them
     Common::LocalizationManager::SetRunLanguage(cl.language.empty() ? std::nullopt
                                                                     : Common::LocalizationManager::ParseLanguage(cl.language));
 
@@ -93,7 +95,7 @@ bool GameRunner::Start() {
         _error = e.what();
         return false;
     }
-    return true;
+    return !s_observer || s_observer->Started(*this, _error);
 }
 
 std::optional<GameState> GameRunner::CurrentGameState() {
@@ -123,6 +125,7 @@ int GameRunner::Run(FrameSource& frames) {
                 return 1;
             }
         }
+        if (s_observer) s_observer->BeforeFrame(*this, frame);
         // Checked here, not only by the application shell: a bot or a test may drive the world directly.
         if (Engine::QuitSignals::Received() || !frames.NextFrame()) break;
         if (!cl.headless && cl.screenshot.empty()) NoticeLostProgress();

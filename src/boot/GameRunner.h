@@ -16,6 +16,7 @@ namespace Corvane {
 
 struct CommandLine;
 class ProjectContext;
+class GameRunner;
 
 /// Where frames come from. The application shell drives them today (real time in a window, a fixed step
 /// headless and offscreen); a bot or a test can supply its own.
@@ -24,6 +25,18 @@ public:
     virtual ~FrameSource() = default;
     /// Runs one frame; false once the program should stop.
     virtual bool NextFrame() = 0;
+};
+
+/// Follows runs from outside the game (the developer tools: console lines given on the command line,
+/// input recordings and replays). One is installed for the whole process with GameRunner::SetObserver.
+class RunObserver {
+public:
+    virtual ~RunObserver() = default;
+    /// The composition is built and the boot scene loaded, before the first frame; false (with `error`)
+    /// stops the start.
+    virtual bool Started(GameRunner& runner, std::string& error) = 0;
+    /// Before frame `frame` (0-based) of the run's loop.
+    virtual void BeforeFrame(GameRunner& runner, int frame) = 0;
 };
 
 /// One run of the game. Owns, in order of destruction: the project context, the application shell, the
@@ -68,9 +81,13 @@ public:
     std::optional<GameState> CurrentGameState();
     /// A one-line JSON summary of the run: state, loaded level, session, frames.
     std::string Summary();
+    /// True once the boot sequence is over and the game shows its menu with a level loaded.
+    bool ReachedMenu();
+    /// Installs the observer of every later run (nullptr removes it).
+    static void SetObserver(RunObserver* observer) { s_observer = observer; }
 
 private:
-    bool ReachedMenu();
+    static inline RunObserver* s_observer = nullptr;
     // In a window: tells the player, once, that saving fails.
     void NoticeLostProgress();
 
