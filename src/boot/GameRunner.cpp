@@ -161,10 +161,13 @@ void GameRunner::NoticeLostProgress() {
     if (lost.empty()) return;
     // Once per run: the store keeps trying with every later save, and the notice would only repeat itself.
     _lostProgressNoticed = true;
-    const std::string text = "Your progress could not be saved:\n" + lost +
-                             "\n\nThe game keeps playing and tries again with every change.";
+    // The player reads it in their language; the reason itself is the system's own message.
+    auto* texts = _project ? _project->FindService<Common::LocalizationManager>() : nullptr;
+    std::string text = texts ? texts->GetLocalizedText("LOC_PROGRESS_NOT_SAVED_TEXT", std::string()) : std::string();
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, lost);
+    const std::string title = texts ? texts->GetLocalizedText("LOC_PROGRESS_NOT_SAVED", std::string()) : std::string();
     Engine::Window* window = _app ? _app->GetWindow() : nullptr;
-    if (!window || !window->ShowNotice("Progress not saved", text))
+    if (text.empty() || !window || !window->ShowNotice(title, text))
         std::fprintf(stderr, "bastion-blast: progress is not being saved: %s\n", lost.c_str());
 }
 

@@ -18,6 +18,8 @@
 #include "common/storage/PersistentStorage.h"
 #include "engine/di/Container.h"
 #include "game/common/TempDataDir.h"
+#include "boot/installers/LocalizationInstaller.h"
+#include "engine/data/Resources.h"
 #include "publisher/PublisherInstallers.h"
 #include "publisher/PublisherRunOptions.h"
 #include "publisher/ads/InactivityScreenController.h"
@@ -49,6 +51,10 @@ protected:
         publisherOptions.ads = Corvane::AdsPolicy::Panels;
         Corvane::PublisherRunOptions::Set(publisherOptions);
         project.Bind<Corvane::Common::PersistentStorage>().AsSingle().NonLazy();
+        // The panels' texts, as the project context binds them.
+        auto texts = Resources::Load<Corvane::LocalizationInstaller>("configs/installers/LocalizationInstaller");
+        ASSERT_NE(texts, nullptr);
+        project.Install(*texts);
         GameObject& publisher = world->BeginBuilding("Publisher", nullptr);
         project.Install(publisher.AddComponent<Corvane::PublisherInstaller>());
         project.Start();
@@ -149,7 +155,7 @@ TEST_F(PublisherPanelsImage, TheInactivityScreenShowsTheMediumRectangleAndItsClo
 }
 
 TEST_F(PublisherPanelsImage, TheAchievementsWindowListsEveryAchievementWithItsState) {
-    social->ShowWindow({{"First Breach", true}, {"Siege Apprentice", true}, {"Kingslayer", false}}, "Best level: 7");
+    social->ShowWindow({{"First Breach", true}, {"Siege Apprentice", true}, {"Kingslayer", false}}, 7);
     Seconds(0.1f);
     Save("bb-achievements-window.png");
     EXPECT_GT(CoveredShare(Find("SocialCanvas/AchievementsWindow/Panel")), 0.95f);

@@ -8,7 +8,9 @@
 #include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "common/localization/LocalizationManager.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "publisher/panels/PanelBuilder.h"
 
 BB_REFLECT(Corvane::LocalAdsPanels) {}
@@ -21,21 +23,23 @@ const glm::vec4 kAdWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 /// The house advert's card: the game's name, its pitch and a few of its sprites.
 Engine::GameObject& HouseAdvertCard(Engine::GameObject& parent, const std::string& name, glm::vec2 size, glm::vec2 pos,
-                                    float scale) {
+                                    float scale, const Common::LocalizationManager* localization) {
     using namespace PanelBuilder;
     Engine::GameObject& card = Rect(parent, name, {0.5f, 0.5f}, size, pos);
     AddImage(card, "PanelWood", kAdWhite, true);
     Engine::GameObject& title = Rect(card, "Title", {0.5f, 1.0f}, {size.x * 0.9f, 150.0f * scale}, {0.0f, -110.0f * scale});
-    AddLabel(title, "BASTION BLAST", 96.0f * scale, kAdGold);
+    AddLabel(title, Localized(localization, "LOC_GAME_TITLE"), 96.0f * scale, kAdGold).autoSize = true;
     Engine::GameObject& ball = Rect(card, "Cannonball", {0.5f, 0.5f}, glm::vec2(220.0f * scale), {-170.0f * scale, 20.0f * scale});
     AddImage(ball, "Cannonball", kAdWhite).preserveAspect = true;
     Engine::GameObject& chest = Rect(card, "Chest", {0.5f, 0.5f}, glm::vec2(240.0f * scale), {170.0f * scale, 20.0f * scale});
     AddImage(chest, "Chest", kAdWhite).preserveAspect = true;
     Engine::GameObject& pitch = Rect(card, "Pitch", {0.5f, 0.0f}, {size.x * 0.85f, 200.0f * scale}, {0.0f, 150.0f * scale});
-    AddLabel(pitch, "Aim. Fire. Topple every castle!", 60.0f * scale, kAdWhite);
+    AddLabel(pitch, Localized(localization, "LOC_AD_PITCH"), 60.0f * scale, kAdWhite).autoSize = true;
     return card;
 }
 }  // namespace
+
+void LocalAdsPanels::InjectFields(Engine::Injector& in) { in.Optional(_localization); }
 
 void LocalAdsPanels::Awake() { Build(); }
 
@@ -43,22 +47,24 @@ void LocalAdsPanels::Build() {
     using namespace PanelBuilder;
     _canvas = &OverlayCanvas(GetGameObject(), "AdsCanvas", kSortingOrder);
 
-    _banner = &Rect(*_canvas, "Banner", {0.5f, 0.0f}, {1080.0f, 150.0f}, {0.0f, 75.0f});
+    _banner = &Rect(*_canvas, "Banner", {0.5f, 0.0f}, {0.0f, 150.0f}, {0.0f, 75.0f});
+    _banner->GetComponent<Engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});  // the screen's width
     AddImage(*_banner, "", kAdShade);
     Engine::GameObject& bannerBadge = Rect(*_banner, "AdBadge", {0.0f, 0.5f}, {110.0f, 110.0f}, {80.0f, 0.0f});
     AddImage(bannerBadge, "Ad", kAdWhite).preserveAspect = true;
-    AddLabel(Rect(*_banner, "Pitch", {0.5f, 0.5f}, {860.0f, 130.0f}, {70.0f, 0.0f}),
-             "BASTION BLAST  -  new castles!", 46.0f, kAdGold);
+    AddLabel(Rect(*_banner, "Pitch", {0.5f, 0.5f}, {700.0f, 130.0f}, {70.0f, 0.0f}),
+             Localized(_localization, "LOC_AD_BANNER"), 46.0f, kAdGold).autoSize = true;
     _banner->SetActive(false);
 
-    _mrec = &HouseAdvertCard(*_canvas, "MediumRectangle", {900.0f, 750.0f}, {0.0f, 0.0f}, 0.8f);
+    _mrec = &HouseAdvertCard(*_canvas, "MediumRectangle", {880.0f, 740.0f}, {0.0f, 0.0f}, 0.8f, _localization);
     _mrec->SetActive(false);
 
     _fullscreen = &Stretched(*_canvas, "Fullscreen");
     AddImage(*_fullscreen, "", kAdShade);  // blocks every touch meant for the game
-    HouseAdvertCard(*_fullscreen, "Advert", {960.0f, 1100.0f}, {0.0f, 80.0f}, 1.0f);
+    HouseAdvertCard(*_fullscreen, "Advert", {900.0f, 1040.0f}, {0.0f, 60.0f}, 1.0f, _localization);
     Engine::GameObject& headline = Rect(*_fullscreen, "Headline", {0.5f, 1.0f}, {760.0f, 160.0f}, {-60.0f, -150.0f});
     _headline = &AddLabel(headline, "", 56.0f, kAdWhite);
+    _headline->autoSize = true;
     Engine::GameObject& timer = Rect(*_fullscreen, "Timer", {0.5f, 0.0f}, {220.0f, 220.0f}, {0.0f, 330.0f});
     _timerRoot = &timer;
     Engine::GameObject& timerBack = Stretched(timer, "Back");
@@ -95,7 +101,7 @@ void LocalAdsPanels::ShowRewardedVideo(std::function<void(bool)> onComplete) {
         return;
     }
     _onRewarded = std::move(onComplete);
-    _headline->text = "Watch to the end for your reward";
+    _headline->text = PanelBuilder::Localized(_localization, "LOC_AD_WATCH_TO_END");
     OpenFullscreen(Mode::Rewarded, kRewardedSeconds);
 }
 
@@ -107,7 +113,7 @@ void LocalAdsPanels::ShowInterstitial(std::function<void()> onClosed) {
         return;
     }
     _onInterstitial = std::move(onClosed);
-    _headline->text = "Advertisement";
+    _headline->text = PanelBuilder::Localized(_localization, "LOC_AD");
     OpenFullscreen(Mode::Interstitial, kInterstitialCloseDelay);
 }
 

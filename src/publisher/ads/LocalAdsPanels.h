@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "publisher/ads/AdsProvider.h"
 
 namespace Engine {
@@ -15,6 +16,9 @@ class Label;
 }  // namespace Engine
 
 namespace Corvane {
+namespace Common {
+class LocalizationManager;
+}
 
 /// Component of the publisher's object in the project scene. Each ad kind "loads" for a few real seconds
 /// (at start-up and after each show) before it is available. A rewarded video is a full-screen panel that
@@ -22,7 +26,7 @@ namespace Corvane {
 /// the end reports watched and closes the panel. An interstitial is the same panel whose close control
 /// appears after kInterstitialCloseDelay. The banner is a strip at the bottom of the screen; the medium
 /// rectangle a card in the middle. Clocks are real (unscaled) time, so a paused game does not stop them.
-class LocalAdsPanels final : public Engine::Component, public AdsProvider {
+class LocalAdsPanels final : public Engine::Component, public Engine::Injectable, public AdsProvider {
 public:
     /// Real seconds a rewarded video runs.
     static constexpr float kRewardedSeconds = 5.0f;
@@ -54,11 +58,13 @@ public:
     Engine::GameObject* FullscreenPanel() const { return _fullscreen; }
 
     /// Engine hook: builds the panels, hidden.
+    void InjectFields(Engine::Injector& in) override;
     void Awake() override;
     /// Engine hook: runs the countdown and the loads.
     void Update() override;
 
 private:
+    Common::LocalizationManager* _localization = nullptr;
     enum class Mode { Hidden, Rewarded, Interstitial };
     void Build();
     void OpenFullscreen(Mode mode, float seconds);

@@ -1,5 +1,6 @@
 #include "publisher/extras/CrossPromoCard.h"
 
+#include "common/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
@@ -11,19 +12,24 @@ BB_REFLECT(Corvane::CrossPromoCard) {}
 
 namespace Corvane {
 
+void CrossPromoCard::InjectFields(Engine::Injector& in) { in.Optional(_localization); }
+
 void CrossPromoCard::Awake() {
     using namespace PanelBuilder;
     Engine::GameObject& canvas = OverlayCanvas(GetGameObject(), "CrossPromoCanvas", kSortingOrder);
-    _card = &Rect(canvas, "CrossPromo", {0.0f, 0.5f}, {300.0f, 420.0f}, {175.0f, -200.0f});
+    // On the right, half way down: clear of the menu's title, chest, play row and footer on every screen shape.
+    _card = &Rect(canvas, "CrossPromo", {1.0f, 0.5f}, {260.0f, 380.0f}, {-160.0f, -110.0f});
     AddImage(*_card, "PanelParchment", glm::vec4(1.0f), true);
     _button = &_card->AddComponent<Engine::Button>();
-    Engine::GameObject& icon = Rect(*_card, "Icon", {0.5f, 1.0f}, {150.0f, 150.0f}, {0.0f, -95.0f});
+    Engine::GameObject& icon = Rect(*_card, "Icon", {0.5f, 1.0f}, {130.0f, 130.0f}, {0.0f, -85.0f});
     AddImage(icon, "Flag", glm::vec4(1.0f)).preserveAspect = true;
-    Engine::GameObject& title = Rect(*_card, "Title", {0.5f, 0.0f}, {270.0f, 110.0f}, {0.0f, 175.0f});
-    AddLabel(title, "NEW KINGDOMS", 38.0f, {0.42f, 0.2f, 0.05f, 1.0f}).lineSpacing = 0.9f;
-    Engine::GameObject& play = Rect(*_card, "Play", {0.5f, 0.0f}, {220.0f, 80.0f}, {0.0f, 65.0f});
+    Engine::GameObject& title = Rect(*_card, "Title", {0.5f, 0.0f}, {230.0f, 100.0f}, {0.0f, 160.0f});
+    Engine::Label& heading = AddLabel(title, Localized(_localization, "LOC_PROMO_TITLE"), 38.0f, {0.42f, 0.2f, 0.05f, 1.0f});
+    heading.lineSpacing = 0.9f;
+    heading.autoSize = true;
+    Engine::GameObject& play = Rect(*_card, "Play", {0.5f, 0.0f}, {200.0f, 80.0f}, {0.0f, 60.0f});
     AddImage(play, "ButtonGreen", glm::vec4(1.0f), true).raycastTarget = false;
-    AddLabel(play, "GET", 42.0f, glm::vec4(1.0f));
+    AddLabel(play, Localized(_localization, "LOC_PROMO_GET"), 42.0f, glm::vec4(1.0f)).autoSize = true;
     _button->onClick.Add(
         [this] {
             Hide();

@@ -1,5 +1,7 @@
 #include "publisher/panels/PanelBuilder.h"
 
+#include "common/localization/LocalizationManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -16,7 +18,9 @@ Engine::GameObject& OverlayCanvas(Engine::GameObject& parent, const std::string&
     go.AddComponent<Engine::RectTransform>();
     Engine::Canvas& canvas = go.AddComponent<Engine::Canvas>();
     canvas.sortingOrder = sortingOrder;
-    go.AddComponent<Engine::CanvasScaler>();
+    // Scaled like the game's canvas (between width and height), so a panel keeps its proportions from a tall
+    // phone to a tablet.
+    go.AddComponent<Engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
     return go;
 }
 
@@ -53,6 +57,14 @@ Engine::Label& AddLabel(Engine::GameObject& object, const std::string& text, flo
     label.color = color;
     label.raycastTarget = false;
     return label;
+}
+
+std::string Localized(const Common::LocalizationManager* localization, const std::string& code,
+                      const std::string& argument) {
+    if (!localization) return {};
+    std::string text = localization->GetLocalizedText(code, std::string());
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
+    return text;
 }
 
 Engine::Button& AddButton(Engine::GameObject& parent, const std::string& name, const std::string& sprite,

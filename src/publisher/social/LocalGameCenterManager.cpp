@@ -55,7 +55,7 @@ void LocalGameCenterManager::ShowAchievementsWindow() {
     std::vector<SocialPanels::Row> rows;
     for (const AchievementConfig::Definition& d : _achievementConfig->achievements)
         rows.push_back({d.title.empty() ? d.id : d.title, _unlocked.count(d.androidId) > 0});
-    _panels->ShowWindow(rows, "Best level: " + std::to_string(BestScore(SocialManager::LevelCompletedLeaderboard)));
+    _panels->ShowWindow(rows, BestScore(SocialManager::LevelCompletedLeaderboard));
 }
 
 void LocalGameCenterManager::ShowLeaderboardWindow() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
@@ -22,28 +23,30 @@ const glm::vec4 kSocialGold{1.0f, 0.84f, 0.3f, 1.0f};
 const glm::vec4 kSocialInk{0.3f, 0.16f, 0.05f, 1.0f};
 }  // namespace
 
+void SocialPanels::InjectFields(Engine::Injector& in) { in.Optional(_localization); }
+
 void SocialPanels::Awake() {
     using namespace PanelBuilder;
     Engine::GameObject& canvas = OverlayCanvas(GetGameObject(), "SocialCanvas", kSortingOrder);
 
-    _toast = &Rect(canvas, "AchievementToast", {0.5f, 1.0f}, {900.0f, kToastHeight}, {0.0f, kToastHeight});
+    _toast = &Rect(canvas, "AchievementToast", {0.5f, 1.0f}, {880.0f, kToastHeight}, {0.0f, kToastHeight});
     _toastRect = _toast->GetComponent<Engine::RectTransform>();
     AddImage(*_toast, "PanelStone", glm::vec4(1.0f), true).raycastTarget = false;
     Engine::GameObject& badge = Rect(*_toast, "Badge", {0.0f, 0.5f}, {160.0f, 160.0f}, {120.0f, 0.0f});
     AddImage(badge, "StarFull", glm::vec4(1.0f)).preserveAspect = true;
     Engine::GameObject& heading = Rect(*_toast, "Heading", {0.5f, 1.0f}, {640.0f, 80.0f}, {80.0f, -60.0f});
-    AddLabel(heading, "Achievement unlocked", 44.0f, glm::vec4(1.0f));
+    AddLabel(heading, Localized(_localization, "LOC_ACHIEVEMENT_UNLOCKED"), 44.0f, glm::vec4(1.0f)).autoSize = true;
     Engine::GameObject& title = Rect(*_toast, "Title", {0.5f, 0.0f}, {640.0f, 100.0f}, {80.0f, 65.0f});
     _toastTitle = &AddLabel(title, "", 60.0f, kSocialGold);
     _toast->SetActive(false);
 
     _window = &Stretched(canvas, "AchievementsWindow");
     AddImage(*_window, "", {0.0f, 0.0f, 0.0f, 0.7f});
-    Engine::GameObject& panel = Rect(*_window, "Panel", {0.5f, 0.5f}, {960.0f, 1400.0f});
+    Engine::GameObject& panel = Rect(*_window, "Panel", {0.5f, 0.5f}, {900.0f, 1400.0f});
     AddImage(panel, "PanelParchment", glm::vec4(1.0f), true);
     Engine::GameObject& header = Rect(panel, "Header", {0.5f, 1.0f}, {800.0f, 140.0f}, {0.0f, -110.0f});
-    AddLabel(header, "ACHIEVEMENTS", 72.0f, kSocialInk);
-    _list = &Rect(panel, "List", {0.5f, 1.0f}, {840.0f, 1000.0f}, {0.0f, -700.0f});
+    AddLabel(header, Localized(_localization, "LOC_ACHIEVEMENTS"), 72.0f, kSocialInk).autoSize = true;
+    _list = &Rect(panel, "List", {0.5f, 1.0f}, {800.0f, 1000.0f}, {0.0f, -700.0f});
     Engine::GameObject& footer = Rect(panel, "Footer", {0.5f, 0.0f}, {800.0f, 100.0f}, {0.0f, 110.0f});
     _footer = &AddLabel(footer, "", 48.0f, kSocialInk);
     _windowClose = &AddButton(panel, "Close", "Close", {1.0f, 1.0f}, {120.0f, 120.0f}, {-40.0f, -40.0f});
@@ -84,16 +87,17 @@ void SocialPanels::Update() {
     PlaceToast();
 }
 
-void SocialPanels::ShowWindow(const std::vector<Row>& rows, const std::string& footer) {
+void SocialPanels::ShowWindow(const std::vector<Row>& rows, int bestLevel) {
+    const std::string footer = PanelBuilder::Localized(_localization, "LOC_BEST_LEVEL", std::to_string(bestLevel));
     using namespace PanelBuilder;
     for (const auto& child : _list->GetChildren()) GetWorld().Destroy(*child);
     for (size_t i = 0; i < rows.size(); ++i) {
         const float y = -kRowHeight * (static_cast<float>(i) + 0.5f);
-        Engine::GameObject& row = Rect(*_list, "Row", {0.5f, 1.0f}, {840.0f, kRowHeight - 12.0f}, {0.0f, y});
+        Engine::GameObject& row = Rect(*_list, "Row", {0.5f, 1.0f}, {800.0f, kRowHeight - 12.0f}, {0.0f, y});
         AddImage(row, "RoundedWhite", {1.0f, 1.0f, 1.0f, rows[i].achieved ? 0.55f : 0.25f}, true);
         Engine::GameObject& icon = Rect(row, "Icon", {0.0f, 0.5f}, {90.0f, 90.0f}, {70.0f, 0.0f});
         AddImage(icon, rows[i].achieved ? "Check" : "Lock", glm::vec4(1.0f)).preserveAspect = true;
-        Engine::GameObject& title = Rect(row, "Title", {0.5f, 0.5f}, {640.0f, 100.0f}, {50.0f, 0.0f});
+        Engine::GameObject& title = Rect(row, "Title", {0.5f, 0.5f}, {600.0f, 100.0f}, {50.0f, 0.0f});
         Engine::Label& label = AddLabel(title, rows[i].title, 50.0f, kSocialInk);
         label.alignment = Engine::TextAlignment::Left;
         if (!rows[i].achieved) label.color.a = 0.6f;

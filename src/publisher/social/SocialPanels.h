@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 
 namespace Engine {
 class Button;
@@ -14,12 +15,16 @@ class Label;
 class RectTransform;
 }  // namespace Engine
 
+namespace Corvane::Common {
+class LocalizationManager;
+}
+
 namespace Corvane::GameCenter {
 
 /// Component of the publisher's object in the project scene. A toast slides down from the top edge, stays
 /// kToastHold real seconds and slides back; toasts that arrive meanwhile queue. The window lists every
 /// achievement with its state and closes with its close control.
-class SocialPanels final : public Engine::Component {
+class SocialPanels final : public Engine::Component, public Engine::Injectable {
 public:
     /// Real seconds of the slide in (and out).
     static constexpr float kToastSlide = 0.3f;
@@ -41,7 +46,7 @@ public:
     /// The title of the toast on screen ("" when none).
     std::string CurrentToast() const { return _toasts.empty() ? std::string() : _toasts.front(); }
     /// Opens the window with `rows` and a footer line (the best level reached).
-    void ShowWindow(const std::vector<Row>& rows, const std::string& footer);
+    void ShowWindow(const std::vector<Row>& rows, int bestLevel);
     /// Closes the window.
     void HideWindow();
     /// True while the window is open.
@@ -50,11 +55,13 @@ public:
     Engine::Button* WindowClose() const { return _windowClose; }
 
     /// Engine hook: builds the toast and the window, hidden.
+    void InjectFields(Engine::Injector& in) override;
     void Awake() override;
     /// Engine hook: moves the toast.
     void Update() override;
 
 private:
+    Common::LocalizationManager* _localization = nullptr;
     void PlaceToast();
 
     std::deque<std::string> _toasts;
