@@ -43,6 +43,9 @@ def target_rate(level, is_boss):
     return max(0.80, 0.95 - 0.15 * (level - 4) / 41.0)
 
 
+MIN_BUDGET, MIN_BOSS_BUDGET = 3, 5
+
+
 def _share(shots, limit):
     return sum(1 for s in shots if s <= limit) / len(shots)
 
@@ -63,7 +66,11 @@ def fit(shots, rate, is_boss):
         pool = inside or list(candidates)
         star1 = min(pool, key=lambda b: (abs(_share(needed, b) - rate), b))
     else:
-        star1 = next((b for b in candidates if _share(needed, b) >= rate), max(candidates))
+        finite = [s for s in needed if s < 10 ** 6] or [3]
+        # Runs lost even with a revive cannot be won by a bigger budget: then the worst won run plus one.
+        star1 = next((b for b in candidates if _share(needed, b) >= rate), max(finite) + 1)
+    # A level of one or two cannonballs is over before a player has learnt its castle; a boss gets more.
+    star1 = max(star1, MIN_BOSS_BUDGET if is_boss else MIN_BUDGET)
     star3 = min(candidates, key=lambda b: (abs(_share(needed, b) - 0.2), b))
     star2 = min(candidates, key=lambda b: (abs(_share(needed, b) - 0.5), b))
     star3 = max(1, min(star3, star1 - 1 if star1 > 2 else 1))

@@ -41,7 +41,7 @@ def write_csv(path, rows):
 
 # ---------------------------------------------------------------- SVG
 
-W, H, L, R, T, B = 900, 300, 60, 150, 30, 40
+W, H, L, R, T, B = 960, 300, 60, 210, 30, 40
 
 
 class Plot:
@@ -231,7 +231,8 @@ def write_html(path, rows, levels, boss_levels, skills, title):
         if not rows_s:
             continue
         top = max([max(t["shots"], default=0) for t in rows_s.values()] + [t["budget"] for t in rows_s.values()]) + 1
-        p = Plot(levels, top, "cannonballs", boss_levels, yticks=min(10, int(top)))
+        top += top % 2 if top > 12 else 0  # whole-number ticks
+        p = Plot(levels, top, "cannonballs", boss_levels, yticks=int(top) if top <= 12 else int(top) // 2)
         p.boxes({lv: _quantiles(t["shots"]) for lv, t in rows_s.items() if t["shots"]}, COLOURS[skill],
                 "%s: shots of won runs" % skill)
         p.line([(lv, t["budget"]) for lv, t in rows_s.items()], "#222", "budget", step=True)

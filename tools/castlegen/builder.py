@@ -9,7 +9,7 @@ exactly (no gap, no overlap) and the checks below can be exact.
 import math
 import random
 
-from pieces import BATTLEMENT, BLOCK, BRICK, COLUMN, HALF_BRICK, LONG_BRICK, PLANK, PYRAMID_ROOF, ROOF_CONE
+from pieces import ROOF_LIFT, BATTLEMENT, BLOCK, BRICK, COLUMN, HALF_BRICK, LONG_BRICK, PLANK, PYRAMID_ROOF, ROOF_CONE
 
 EPS = 1e-6
 COURSE = 0.5
@@ -81,12 +81,21 @@ class Castle:
         self.rng = random.Random(seed)
         self.pieces = []
         self.long_bricks = False  # lay long bricks where two brick lengths fit a course
+        self.cliffs = []  # static rocks (min, max) on the "Ground" layer that pieces may stand on
+
+    # ---- rocks ----
+
+    def cliff(self, cx, cz, w, d, height):
+        """A static rock of footprint w x d rising `height` from the foundation; returns its top."""
+        self.cliffs.append(((cx - w / 2, 0.0, cz - d / 2), (cx + w / 2, height, cz + d / 2)))
+        return height
 
     # ---- placing single pieces ----
 
     def add(self, kind, x, ybase, z, yaw=0, scale=None, color=None):
         height = kind.boxes[0][1][1] * (scale[1] if scale else 1.0)
-        y = ybase if kind.scalable else ybase + height / 2
+        y = ybase + ROOF_LIFT * (scale[1] if scale else 1.0) if kind.roof else (
+            ybase if kind.scalable else ybase + height / 2)
         if color is None:
             color = self.style.roof if kind in (ROOF_CONE, PYRAMID_ROOF) else (
                 self.style.wood if kind is PLANK else self.style.wall)
@@ -247,6 +256,8 @@ class Castle:
         for i, p in enumerate(self.pieces):
             for b in p.boxes():
                 boxes.append((i, b))
+        for k, rock in enumerate(self.cliffs):
+            boxes.append((-1 - k, rock))
         grid = {}
         for idx, (i, (lo, hi)) in enumerate(boxes):
             for key in _cells(lo, hi):
@@ -260,9 +271,12 @@ class Castle:
                         continue
                     seen.add((a, b))
                     if _overlap(boxes[a][1], boxes[b][1]) > 1e-4:
-                        pa, pb = self.pieces[boxes[a][0]], self.pieces[boxes[b][0]]
-                        raise ValueError("%s: %s at %s overlaps %s at %s" % (
-                            self.name, pa.kind.name, (pa.x, pa.y, pa.z), pb.kind.name, (pb.x, pb.y, pb.z)))
+                        def what(i):
+                            if i < 0:
+                                return "rock %s" % (self.cliffs[-1 - i],)
+                            p = self.pieces[i]
+                            return "%s at %s" % (p.kind.name, (p.x, p.y, p.z))
+                        raise ValueError("%s: %s overlaps %s" % (self.name, what(boxes[a][0]), what(boxes[b][0])))
         tops = {}
         for idx, (i, (lo, hi)) in enumerate(boxes):
             tops.setdefault(round(hi[1], 4), []).append(idx)
@@ -274,6 +288,10 @@ class Castle:
             lo_z = min(lo[2] for lo, hi in own)
             hi_z = max(hi[2] for lo, hi in own)
             if abs(bottom) < EPS:
+                continue
+            cx0, cz0 = (lo_x + hi_x) / 2, (lo_z + hi_z) / 2
+            if any(abs(bottom - rhi[1]) < EPS and rlo[0] - EPS <= cx0 <= rhi[0] + EPS and rlo[2] - EPS <= cz0 <= rhi[2] + EPS
+                   for rlo, rhi in self.cliffs):
                 continue
             base = [b for b in own if abs(b[0][1] - bottom) < EPS]
             support = None
@@ -296,11 +314,10 @@ class Castle:
     def bounds(self):
         lo = [math.inf] * 3
         hi = [-math.inf] * 3
-        for p in self.pieces:
-            for b in p.boxes():
-                for a in range(3):
-                    lo[a] = min(lo[a], b[0][a])
-                    hi[a] = max(hi[a], b[1][a])
+        for b in [b for p in self.pieces for b in p.boxes()] + self.cliffs:
+            for a in range(3):
+                lo[a] = min(lo[a], b[0][a])
+                hi[a] = max(hi[a], b[1][a])
         return lo, hi
 
     def recentre(self):
@@ -308,9 +325,14 @@ class Castle:
         lo, hi = self.bounds()
         dx, dz = (lo[0] + hi[0]) / 2, (lo[2] + hi[2]) / 2
         dx, dz = round(dx * 4) / 4, round(dz * 4) / 4  # stay on the grid
+        self.shift(-dx, -dz)
+
+    def shift(self, dx, dz):
+        """Moves everything by (dx, dz), which must be on the grid."""
         for p in self.pieces:
-            p.x -= dx
-            p.z -= dz
+            p.x += dx
+            p.z += dz
+        self.cliffs = [((lo[0] + dx, lo[1], lo[2] + dz), (hi[0] + dx, hi[1], hi[2] + dz)) for lo, hi in self.cliffs]
 
 
 def _cells(lo, hi):

@@ -29,7 +29,7 @@ def _overlaps(lo, hi, boxes):
 
 def _free_tops(castle, radius, height):
     """(piece index, x, y, z) of every piece top that can carry a round object of `radius` and `height`."""
-    boxes = [b for p in castle.pieces for b in p.boxes()]
+    boxes = [b for p in castle.pieces for b in p.boxes()] + list(getattr(castle, "cliffs", []))
     grid = {}
     for i, (lo, hi) in enumerate(boxes):
         for gx in range(math.floor(lo[0]), math.floor(hi[0]) + 1):
@@ -119,7 +119,7 @@ def _platforms(castle, half_x, half_z, height):
     """(x, y, z) of flat, free areas of the given footprint on top of the masonry (several pieces may carry
     them): at least 90 % of the footprint lies on tops at one height and nothing stands in the volume."""
     boxes = [b for p in castle.pieces if p.kind not in (ROOF_CONE, PYRAMID_ROOF) for b in p.boxes()]
-    every = [b for p in castle.pieces for b in p.boxes()]
+    every = [b for p in castle.pieces for b in p.boxes()] + list(getattr(castle, "cliffs", []))
     lo, hi = castle.bounds()
     spots = []
     x = math.ceil(lo[0] * 4) / 4

@@ -60,10 +60,14 @@ PLANK = Kind("Plank", {"shape": "brick", "size": [2.0, 0.25, 1.0], "bevel": 0.03
              [((0, 0, 0), (2.0, 0.25, 1.0))], fragile=True)
 BATTLEMENT = Kind("Battlement", {"shape": "brick", "size": [0.5, 0.75, 0.5], "bevel": 0.09}, BRICK_MATERIAL,
                   [((0, 0, 0), (0.5, 0.75, 0.5))])
-# Roofs have their base at y = 0 and are sized per tower through the node's scale (footprint x, height y,
-# footprint z). The mesh overhangs the collider footprint, which rests on the wall tops below.
-ROOF_BOXES = [((0, 0.15, 0), (0.9, 0.3, 0.9)), ((0, 0.5, 0), (0.45, 0.4, 0.45))]
-ROOF_CONE = Kind("RoofCone", {"shape": "cone", "radius": 0.62, "height": 1.0, "segments": 20}, ROOF_MATERIAL,
+# Roofs are sized per tower through the node's scale (footprint x, height y, footprint z). The collider's
+# base rests on the wall tops below; the mesh's base sits ROOF_LIFT (of the roof's height) above them, so
+# the roof's underside never lies in the plane of the bricks' tops (they would fight for the same pixels).
+# The cone's radius reaches past the corners of the square tower (half-diagonal 0.71) so that no corner
+# brick pokes through it; the pyramid covers its square with an overhang.
+ROOF_LIFT = 0.01
+ROOF_BOXES = [((0, 0.15 - ROOF_LIFT, 0), (0.9, 0.3, 0.9)), ((0, 0.5 - ROOF_LIFT, 0), (0.45, 0.4, 0.45))]
+ROOF_CONE = Kind("RoofCone", {"shape": "cone", "radius": 0.8, "height": 1.0, "segments": 24}, ROOF_MATERIAL,
                  ROOF_BOXES, scalable=True, roof=True)
 PYRAMID_ROOF = Kind("PyramidRoof", {"shape": "pyramid", "size": [1.16, 1.16], "height": 1.0}, ROOF_MATERIAL,
                     ROOF_BOXES, scalable=True, roof=True)

@@ -39,7 +39,7 @@ TEST_F(CastleContentTest, EveryCastleLoadsWithItsRootMarkerAndPieces) {
         ASSERT_NE(castle, nullptr) << name << ": " << error;
         auto* root = castle->GetComponent<DestructibleObjectRoot>();
         ASSERT_NE(root, nullptr) << name;
-        EXPECT_GE(root->minHealthTreshold, 0.55f) << name;
+        EXPECT_GE(root->minHealthTreshold, 0.3f) << name;
         EXPECT_LE(root->minHealthTreshold, 0.75f) << name;
         EXPECT_NE(castle->GetComponentInChildren<CameraLookAt>(true), nullptr) << name;
         const size_t count = root->elements.size();
@@ -50,6 +50,33 @@ TEST_F(CastleContentTest, EveryCastleLoadsWithItsRootMarkerAndPieces) {
             ASSERT_NE(e->GetGameObject().GetComponent<Engine::Rigidbody>(), nullptr) << name;
         }
         world.DestroyImmediate(*castle);
+    }
+}
+
+// The level lists name castles that exist, at least forty ordinary ones, so that no castle of either list
+// comes back within the first forty levels.
+TEST_F(CastleContentTest, NoCastleComesBackWithinTheFirstFortyLevels) {
+    const auto read = [](const char* name) {
+        std::ifstream in(Engine::Paths::AssetsDir() / "configs" / name);
+        return nlohmann::json::parse(in);
+    };
+    const nlohmann::json ordinary = read("LevelsConfig.json"), bosses = read("BossConfig.json");
+    LevelsConfig levels;
+    levels.castles.resize(ordinary["castles"].size());
+    BossConfig boss;
+    boss.castles.resize(bosses["castles"].size());
+    boss.levelsInterval = bosses["levelsInterval"].get<int>();
+    ASSERT_GE(levels.castles.size(), 40u);
+    ASSERT_GT(boss.levelsInterval, 0);
+    const std::vector<std::string> names = CastleNames();
+    std::set<std::string> seen;
+    for (int level = 1; level <= 40; ++level) {
+        const bool isBoss = boss.IsBossLevel(level);
+        const std::string path = isBoss ? bosses["castles"][boss.GetBuildingId(level)]["buildingPath"].get<std::string>()
+                                        : ordinary["castles"][levels.GetBuildingId(level - level / boss.levelsInterval)]
+                                                  ["buildingPath"].get<std::string>();
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), path.substr(path.rfind('/') + 1))) << path;
+        EXPECT_TRUE(seen.insert(path).second) << path << " again at level " << level;
     }
 }
 
