@@ -15,3 +15,20 @@ BB_REFLECT(EmoteConfig) {
     t.Field("bigDamageTreshold", &EmoteConfig::bigDamageTreshold);
     t.Field("multipleMissTreshold", &EmoteConfig::multipleMissTreshold).Field("entries", &EmoteConfig::entries);
 }
+
+namespace Corvane {
+
+void GameEventType::AddListener(const void* owner, Listener listener) {
+    if (!_listeners) _listeners = std::make_shared<Engine::Event<const GameEventPayload&>>();
+    _listeners->Add(std::move(listener), owner);
+}
+
+void GameEventType::RemoveListener(const void* owner) {
+    if (_listeners) _listeners->RemoveOwner(owner);
+}
+
+void GameEventType::Raise(const GameEventPayload& payload) const {
+    if (_listeners) _listeners->Raise(payload);
+}
+
+}  // namespace Corvane

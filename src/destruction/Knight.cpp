@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
