@@ -17,7 +17,9 @@ def derive(run, boss_levels):
     won = bool(run.get("won")) and "error" not in run
     return {
         "skill": run["skill"], "level": run["level"], "seed": run["seed"], "boss": run["level"] in boss_levels,
-        "won": won, "first_try": won and not run.get("revived", False), "revived": run.get("revived", False),
+        # A first-try win needs no extra cannonballs: no revive taken and no more shots than the budget.
+        "won": won, "first_try": won and not run.get("revived", False) and run.get("shots", 0) <= run.get("budget", 10 ** 6),
+        "revived": run.get("revived", False),
         "stars": run.get("stars", 0), "shots": run.get("shots", 0), "budget": run.get("budget", 0),
         "star2": run.get("star2", 0), "star3": run.get("star3", 0), "destruction": run.get("destruction", 0),
         "coins": run.get("coins", 0), "perfect": run.get("perfect", 0), "boosters": run.get("boosters", 0),
@@ -207,7 +209,7 @@ def write_html(path, rows, levels, boss_levels, skills, title):
              "h2{margin-top:32px}.note{color:#555;font-size:13px;max-width:900px}</style></head><body>",
              "<h1>%s</h1>" % html.escape(title),
              "<p class='note'>%d runs: skills %s, levels %d-%d, %d seeds each. Every run starts the level from a "
-             "fresh save (no perks but what the starting coins buy). A first-try win is a win without a revive.</p>"
+             "fresh save (no perks but what the starting coins buy). A first-try win is a win without a revive and within the budget.</p>"
              % (len(rows), ", ".join(skills), min(levels), max(levels), max(r["seed"] for r in rows) if rows else 0)]
     heads = headline(table, levels, boss_levels, skills)
     if heads:

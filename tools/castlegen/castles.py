@@ -496,7 +496,7 @@ ORDINARY = [
     ("sea_gate", sea_gate, "#ece0cf", [15, 4, 9, 14], "#8c4a2f", 0.36, {"shore": True}),
     ("great_hall", great_hall, "#f3e2cf", [2, 3, 6, 7], "#8c4a2f", 0.42),
     ("twin_crags", twin_crags, "#f1e9dd", [2, 7, 12, 1], "#5b6fbf", 0.48),
-    ("spire_row", spire_row, "#e9e5f0", [8, 9, 12, 13], "#5b6fbf", 0.30),
+    ("spire_row", spire_row, "#e9e5f0", [8, 9, 12, 13], "#5b6fbf", 0.36),
     ("barbican", barbican, "#f3e2cf", [5, 10, 15, 4], "#b5463a", 0.52),
     ("bridge_castle", bridge_castle, "#f0e4d4", [10, 11, 14, 15], "#c9553c", 0.52),
     ("aqueduct", aqueduct, "#e9e5f0", [8, 13, 2, 7], "#d8553c", 0.52),

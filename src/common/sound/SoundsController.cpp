@@ -16,6 +16,7 @@
 #include "game/config/GameConfig.h"
 #include "progression/CurrencyManager.h"
 #include "progression/SaveManager.h"
+#include "progression/map/LevelMapController.h"
 #include "shooting/BaseballInput.h"
 #include "shooting/CannonBall.h"
 #include "shooting/CannonController.h"
@@ -47,6 +48,7 @@ void SoundsController::InjectFields(Engine::Injector& in) {
     in.Optional(_currencyManager);
     in.Optional(_boostersManager);
     in.Optional(_frenzyManager);
+    in.Optional(_levelMapController);
 }
 
 void SoundsController::Inject() {
@@ -94,6 +96,14 @@ void SoundsController::Inject() {
     _subscriptions += _gameManager->OnLevelCompleted.Subscribe([this](int, int stars, int, int, int) {
         soundPlayer->PlayClip(stars < 1 ? _soundsConfig->lostGameJingle : _soundsConfig->wonGameJingle, true, false);
     });
+    if (_levelMapController) {
+        // The map has its own ambience while it is open.
+        _subscriptions += _levelMapController->Opening.Subscribe([this] {
+            StartAmbience(_soundsConfig->mapAmbientSounds);
+            soundPlayer->PlayClip(_soundsConfig->openMapJingle, true, false);
+        });
+        _subscriptions += _levelMapController->Closed.Subscribe([this] { ambientSoundPlayer->FadeOutSounds(0.2f); });
+    }
     _subscriptions += _saveManager->OnSoundsChanged.Subscribe([this](bool) { RefreshMixer(); });
     RefreshMixer();
 }

@@ -23,6 +23,7 @@ class CannonController;
 class CurrencyManager;
 class FrenzyManager;
 class GameManager;
+class LevelMapController;
 class OmbrixABManager;
 class SaveManager;
 struct SoundsConfig;
@@ -84,6 +85,7 @@ private:
     CurrencyManager* _currencyManager = nullptr;
     BoostersManager* _boostersManager = nullptr;
     FrenzyManager* _frenzyManager = nullptr;
+    LevelMapController* _levelMapController = nullptr;
     std::shared_ptr<SoundsConfig> _soundsConfig;
     int _aimingLoopSoundId = -1;
     int _laserLoopSoundId = -1;
