@@ -50,26 +50,23 @@ void ChestAwardWindow::OnDestroy() {
 }
 
 std::string ChestAwardWindow::RewardText(const RewardData& reward) {
-    std::string name = ItemTypeName(reward.type);
-    // Boosters are drawn by their "New" pictures; coins by the coin sprite.
-    if (reward.type != ItemType::Coin) name += "New";
-    return "+" + std::to_string(reward.amount) + "<sprite name=\"" + name + "\">";
+    return "+" + std::to_string(reward.amount) + "<sprite name=\"" + RewardSpriteName(reward.type) + "\">";
 }
 
-void ChestAwardWindow::Open(ECHESTTYPE type, std::function<void()> onClosed) {
-    if (!_chestManager->starsConfig() && !_chestManager->rvChestConfig()) return;
+bool ChestAwardWindow::Open(ECHESTTYPE type, std::function<void()> onClosed) {
     const bool available = type == ECHESTTYPE::STARS ? _chestManager->starsConfig() && _chestManager->ConsumeChest()
                                                      : _chestManager->rvChestConfig() != nullptr;
     // A chest whose stars were not there (or whose kind is not configured) gives nothing.
     if (!available) {
         if (onClosed) onClosed();
-        return;
+        return false;
     }
     CreateCorrectChest(type);
     _reward = _chestManager->DrawRandomReward(type);
     _isDoubled = false;
     _closeCallback = std::move(onClosed);
     Show();
+    return true;
 }
 
 void ChestAwardWindow::CreateCorrectChest(ECHESTTYPE type) {

@@ -46,8 +46,9 @@ public:
     Engine::Button* continueButton = nullptr;
 
     /// Opens a chest of `type`; `onClosed` runs when the window completes. A star chest opens only when
-    /// ChestManager.ConsumeChest spends its stars; otherwise `onClosed` runs at once and nothing is granted.
-    void Open(ECHESTTYPE type, std::function<void()> onClosed);
+    /// ChestManager.ConsumeChest spends its stars; otherwise (and for a chest kind the configuration lacks)
+    /// `onClosed` runs at once, nothing is granted and the result is false.
+    bool Open(ECHESTTYPE type, std::function<void()> onClosed);
     /// Grants the reward, shows its line and the continue hint, offers the doubling video.
     void ClaimReward();
     /// Closes the window and runs the close callback.

@@ -12,3 +12,7 @@ std::string Corvane::ItemTypeName(ItemType type) {
         if (value == type) return name;
     return {};
 }
+
+std::string Corvane::RewardSpriteName(ItemType type) {
+    return type == ItemType::Coin ? ItemTypeName(type) : ItemTypeName(type) + "New";
+}

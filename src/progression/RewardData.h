@@ -22,5 +22,7 @@ struct ChestReward {
 
 /// The name of an item type as written in files and sprite names ("Booster2", "Coin").
 std::string ItemTypeName(ItemType type);
+/// The interface sprite of an item type: "Coin" for coins, "{type}New" for boosters (the atlas's pictures).
+std::string RewardSpriteName(ItemType type);
 
 }  // namespace Corvane

@@ -31,7 +31,7 @@ class Window;
 class ItemsManager;
 class ModelRenderTextureMaker;
 class OmbrixAdsManager;
-class OmbrixAnalyticsManager;
+class RewardedVideoOffer;
 class SpinMachineBehaviour;
 
 /// Scene component of the game canvas. The machine model renders into a texture shown by the raw image among
@@ -82,7 +82,9 @@ public:
     SpinMachineBehaviour* Machine() const { return _spinMachine; }
     /// The second-pull button.
     Engine::Button* DoubleButton() const { return _doubleButton; }
-    /// The reward line of one reward: "+{amount}<sprite name="{type}">" and a line break.
+    /// The second pull is on offer (its button clickable).
+    bool IsDoubleOffered() const;
+    /// The reward line of one reward: "+{amount}" and the reward's sprite (RewardSpriteName), then a line break.
     static std::string RewardLine(const RewardData& reward);
 
     void InjectFields(Engine::Injector& in) override;
@@ -96,7 +98,8 @@ private:
     ModelRenderTextureMaker* _renderMaker = nullptr;
     OmbrixAdsManager* _ombrixAds = nullptr;
     ItemsManager* _itemsManager = nullptr;
-    OmbrixAnalyticsManager* _analyticsManager = nullptr;
+    /// The video offers' analytics funnel ("spin").
+    RewardedVideoOffer* _rewardedOffer = nullptr;
 
     SpinMachineBehaviour* _spinMachine = nullptr;
     Engine::RawImage* _renderTextureImage = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "progression/LevelChest.h"
 
 namespace Corvane::Blast {
 
@@ -35,6 +36,8 @@ int Explode(Engine::PhysicsWorld& physics, const glm::vec3& center, float radius
         Engine::Collider* collider = buffer[static_cast<size_t>(i)];
         Engine::Rigidbody* body = collider ? collider->GetAttachedRigidbody() : nullptr;
         if (!body) continue;
+        // A level chest in the blast bursts (it stays inert without a chest configuration).
+        if (auto* chest = body->GetGameObject().GetComponent<ChestSpawner>()) chest->AcquireChest();
         auto* target = body->GetGameObject().GetComponent<IDestructible>();
         if (!target) continue;
         const glm::vec3 hitPoint = collider->ClosestPoint(center);

@@ -57,7 +57,7 @@ void CannonController::Inject() {
         [this](CannonBall* ball, const Trajectory& trajectory) { OnCannonballHitTarget(ball, trajectory); });
     if (_skinManager)
         _subscriptions += _skinManager->OnSkinEquipped.Subscribe(
-            [this](const SkinData& skin) { ChangeCannon(skin.cannonTemplate); });
+            [this](const SkinData& skin) { ChangeCannon(skin); });
 }
 
 void CannonController::Start() {
@@ -67,7 +67,19 @@ void CannonController::Start() {
 void CannonController::InitCannon() {
     // The equipped skin brings its own cannon; without skins the authored one stands.
     const bool skinned = _skinManager && _skinManager->skinConfig() && _skinManager->GetEquipped().cannonTemplate;
-    ChangeCannon(skinned ? _skinManager->GetEquipped().cannonTemplate : cannonTemplate);
+    if (skinned)
+        ChangeCannon(_skinManager->GetEquipped());
+    else
+        ChangeCannon(cannonTemplate);
+}
+
+void CannonController::ChangeCannon(const SkinData& skin) {
+    cannonData = skin.name;
+    if (skin.cannonBallView) cannonBallTemplate = skin.cannonBallView;
+    if (skin.perfectCannonBallView) perfectCannonBallTemplate = skin.perfectCannonBallView;
+    if (skin.destructionTemplate) destructionEffectTemplate = skin.destructionTemplate;
+    if (skin.perfectDestructionTemplate) perfectDestructionEffectTemplate = skin.perfectDestructionTemplate;
+    ChangeCannon(skin.cannonTemplate);
 }
 
 void CannonController::ChangeCannon(const std::shared_ptr<Engine::Template>& model) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <glm/vec3.hpp>
 
@@ -26,6 +27,7 @@ class DestructibleObjectRoot;
 struct GameConfig;
 class LevelManager;
 class SkinManager;
+struct SkinData;
 class OmbrixABManager;
 class OmbrixMarketingConfig;
 namespace Common {
@@ -53,6 +55,8 @@ public:
 
     /// The current model's component.
     Cannon* cannon = nullptr;
+    /// Name of the skin whose cannon stands ("" for the authored one).
+    std::string cannonData;
 
     // --- events ---
     /// A launch was decided (before the cannonball leaves, also for charged shots).
@@ -68,6 +72,8 @@ public:
     void InitCannon();
     /// Replaces the cannon model by a copy of `model`.
     void ChangeCannon(const std::shared_ptr<Engine::Template>& model);
+    /// Builds `skin`'s cannon and takes its cannonballs and impact effects (those it leaves unset stay).
+    void ChangeCannon(const SkinData& skin);
     /// Moves to `position`'s place (when a castle is known) and re-places the aim camera.
     void InitPosition(Engine::GameObject& position);
     /// Faces the castle and puts the aim camera marker behind the cannon.

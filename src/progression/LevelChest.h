@@ -1,0 +1,85 @@
+// Chests standing in levels: the chest that sparkles and bursts when a cannonball explodes next to it, and
+// the chest icon that flies to the corner when one is acquired.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class Image;
+class ParticleSystem;
+class RectTransform;
+}  // namespace Engine
+
+namespace Corvane {
+
+class ChestManager;
+class GameManager;
+class LevelManager;
+class OmbrixABManager;
+class SaveManager;
+enum class GameState;
+namespace UI {
+class Window;
+}
+
+/// On a level's chest object (with its rigid body). Inert without a chest configuration or once the
+/// level's chest is taken.
+class ChestSpawner : public Engine::Component, public Engine::Injectable {
+public:
+    /// A blast reached the chest: the hit particles play, the shine stops and ChestManager.ChestAquired is
+    /// raised, once per round.
+    void AcquireChest();
+    /// True once acquired in this round.
+    bool IsAcquired() const { return _chestAcquired; }
+    /// True while the chest listens for the round (configured and not taken).
+    bool IsLive() const { return _live; }
+
+    void InjectFields(Engine::Injector& in) override;
+    void Inject() override;
+    void OnDestroy() override;
+
+private:
+    void OnGameStateChanged(GameState next);
+    void Unsubscribe();
+
+    OmbrixABManager* _abManager = nullptr;
+    ChestManager* _chestManager = nullptr;
+    GameManager* _gameManager = nullptr;
+    LevelManager* _levelManager = nullptr;
+    SaveManager* _saveManager = nullptr;
+    Engine::ParticleSystem* hitParticle = nullptr;
+    Engine::ParticleSystem* shineParticle = nullptr;
+    bool _chestAcquired = false;
+    bool _live = false;
+    Engine::Subscription _stateChanged, _unloading;
+};
+
+/// A chest icon on a window: when a level chest is acquired it pops up and flies off.
+class ChestView : public Engine::Component, public Engine::Injectable {
+public:
+    /// Authored: the icon's rect.
+    Engine::RectTransform* imageRect = nullptr;
+    /// Authored: the icon.
+    Engine::Image* image = nullptr;
+
+    /// Opens the window and plays the flight.
+    void ChestAquired();
+    /// Closes the window, hides the icon and puts it back at the origin.
+    void Reset();
+
+    void InjectFields(Engine::Injector& in) override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    ChestManager* _chestManager = nullptr;
+    OmbrixABManager* _abManager = nullptr;
+    UI::Window* _window = nullptr;
+    Engine::Sequence _showSequence;
+    Engine::Subscription _acquired;
+};
+
+}  // namespace Corvane
