@@ -7,6 +7,8 @@
 
 #include "destruction/BricksMaterialService.h"
 #include "devtools/ConsoleCommands.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/data/Reflection.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
@@ -57,6 +59,7 @@ BB_REFLECT(Corvane::CheatMenuForceConfig) {
 BB_REFLECT(Corvane::CheatMenuForcePerfect) { t.Field("toggle", &CheatMenuForcePerfect::toggle).Required(); }
 BB_REFLECT(Corvane::CheatMenuHideCanvasGroup) {
     t.Field("gameCanvasGroup", &CheatMenuHideCanvasGroup::gameCanvasGroup);
+    t.Field("gameCanvasName", &CheatMenuHideCanvasGroup::gameCanvasName);
     t.Field("toggle", &CheatMenuHideCanvasGroup::toggle).Required();
 }
 BB_REFLECT(Corvane::CheatMenuLoadLevelField) {}
@@ -261,7 +264,20 @@ void CheatMenuHideCanvasGroup::Start() {
 }
 
 void CheatMenuHideCanvasGroup::OnToggleValueChanged(bool value) {
-    if (gameCanvasGroup) gameCanvasGroup->alpha = value ? 0.0f : 1.0f;
+    if (Engine::CanvasGroup* group = Group()) group->alpha = value ? 0.0f : 1.0f;
+}
+
+Engine::CanvasGroup* CheatMenuHideCanvasGroup::Group() {
+    if (gameCanvasGroup || gameCanvasName.empty()) return gameCanvasGroup;
+    // The interface lives in another scene: found by name once it is loaded.
+    for (Engine::Scene* scene : GetWorld().GetScenes())
+        for (Engine::GameObject* root : scene->GetRootGameObjects())
+            if (root->GetName() == gameCanvasName) {
+                gameCanvasGroup = root->GetComponent<Engine::CanvasGroup>();
+                if (!gameCanvasGroup) gameCanvasGroup = &root->AddComponent<Engine::CanvasGroup>();
+                return gameCanvasGroup;
+            }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- level field

@@ -180,15 +180,18 @@ private:
     Engine::Subscription _changed;
 };
 
-/// Hides the game's interface (alpha 0) while on, for recording.
+/// Hides the game's interface (alpha 0) while on, for recording. Without an authored group it takes the one
+/// of the object named `gameCanvasName` in any scene (adding one when it has none).
 class CheatMenuHideCanvasGroup : public Engine::Component {
 public:
     Engine::CanvasGroup* gameCanvasGroup = nullptr;
+    std::string gameCanvasName = "GameCanvas";
     Engine::Toggle* toggle = nullptr;
     void Start() override;
     void OnToggleValueChanged(bool value);
 
 private:
+    Engine::CanvasGroup* Group();
     Engine::Subscription _changed;
 };
 
