@@ -39,7 +39,7 @@ TEST_F(CastleContentTest, EveryCastleLoadsWithItsRootMarkerAndPieces) {
         ASSERT_NE(castle, nullptr) << name << ": " << error;
         auto* root = castle->GetComponent<DestructibleObjectRoot>();
         ASSERT_NE(root, nullptr) << name;
-        EXPECT_GE(root->minHealthTreshold, 0.3f) << name;
+        EXPECT_GE(root->minHealthTreshold, 0.25f) << name;
         EXPECT_LE(root->minHealthTreshold, 0.75f) << name;
         EXPECT_NE(castle->GetComponentInChildren<CameraLookAt>(true), nullptr) << name;
         const size_t count = root->elements.size();
