@@ -38,6 +38,7 @@
 #include "game/config/GameConfig.h"
 #include "progression/ChestAwardWindow.h"
 #include "progression/ChestManager.h"
+#include "progression/SpinMachineWindow.h"
 #include "progression/ClaimIdleCoinsView.h"
 #include "progression/CurrencyManager.h"
 #include "shooting/BaseballInput.h"
@@ -85,6 +86,8 @@ std::string AutoPlayResult::ToJson() const {
                  i ? ", " : "", r.shots, r.damage, r.barrels, r.perfect);
         line += buffer;
     }
+    line += "], \"spin\": [";
+    for (size_t i = 0; i < spin.size(); ++i) line += (i ? ", \"" : "\"") + spin[i] + "\"";
     return line + "]}";
 }
 
@@ -122,6 +125,7 @@ void AutoPlayer::Inject() {
         _shots = 0;
         _frenzies = 0;
         _chestRewards.clear();
+        _spinRewards.clear();
         _plan.reset();
         _round.reset();
         _rounds.clear();
@@ -134,8 +138,7 @@ void AutoPlayer::Inject() {
     _barrelSubscriptions += ExplosiveBarrel::OnPerfectExplosion.Subscribe([this] { if (_round) ++_round->perfect; });
     if (_chestManager)
         _subscriptions += _chestManager->OnRewardDrawn.Subscribe([this](ECHESTTYPE, const RewardData& reward) {
-            for (const auto& [value, name] : Engine::EnumTraits<ItemType>::Values())
-                if (value == reward.type) _chestRewards.push_back(name + " " + std::to_string(reward.amount));
+            _chestRewards.push_back(RewardLabel(reward));
         });
     _subscriptions += _cannonController->OnProjectileShoot.Subscribe([this](CannonBall*, const Trajectory&) {
         ++_shots;
@@ -166,6 +169,7 @@ void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coi
     result.seconds = GetWorld().GetTime().time - _levelStart;
     result.balance = _currencyManager->currencyValue();
     result.chest = std::exchange(_chestRewards, {});
+    result.spin = std::exchange(_spinRewards, {});
     result.skill = BotSkillName(options.skill);
     result.budget = _gameManager->cannonballsForStars.star1;
     result.star2 = _gameManager->cannonballsForStars.star2;
@@ -224,6 +228,10 @@ void AutoPlayer::FindInterface() {
     if (!_completed) _completed = world.FindObjectOfType<UI::GameCompletedViewBehaviour>(true);
     if (!_claimIdleCoins) _claimIdleCoins = world.FindObjectOfType<ClaimIdleCoinsView>(true);
     if (!_chestWindow) _chestWindow = world.FindObjectOfType<ChestAwardWindow>(true);
+    if (!_spinWindow && (_spinWindow = world.FindObjectOfType<SpinMachineWindow>(true)))
+        _subscriptions += _spinWindow->OnRewardsGranted.Subscribe([this](const std::vector<RewardData>& rewards) {
+            for (const RewardData& reward : rewards) _spinRewards.push_back(RewardLabel(reward));
+        });
     if (!_playButton)
         for (UI::GameStateButton* button : world.FindObjectsOfType<UI::GameStateButton>(true))
             if (button->targetGameState == GameState::Gameplay) _playButton = button->GetComponent<Engine::Button>();

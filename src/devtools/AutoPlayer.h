@@ -30,6 +30,7 @@ class BaseballInput;
 class CannonController;
 class ChestAwardWindow;
 class ChestManager;
+class SpinMachineWindow;
 class FrenzyButton;
 class FrenzyManager;
 class ClaimIdleCoinsView;
@@ -79,6 +80,8 @@ struct AutoPlayResult {
     int perfect = 0;
     /// Chest rewards drawn at the level's end, as "Type amount" (e.g. "Coin 150"), in order.
     std::vector<std::string> chest;
+    /// Spin machine rewards granted at the level's end (boss levels), as "Type amount", in order.
+    std::vector<std::string> spin;
     /// The skill that played ("machine", "perfect", "good", "casual").
     std::string skill = "machine";
     /// The level's cannonball budget and the most shots that still earn two and three stars.
@@ -97,7 +100,7 @@ struct AutoPlayResult {
 
     /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..,"balance":..,"perfect":..,
     /// "boosters":..,"frenzies":..,"chest":[..],"skill":..,"budget":..,"star2":..,"star3":..,"revived":..,
-    /// "rounds":[{"shots":..,"damage":..,"barrels":..,"perfect":..},..]}
+    /// "rounds":[{"shots":..,"damage":..,"barrels":..,"perfect":..},..],"spin":[..]}
     std::string ToJson() const;
 };
 
@@ -168,6 +171,8 @@ private:
     OmbrixABManager* _abManager = nullptr;
     ChestManager* _chestManager = nullptr;
     std::vector<std::string> _chestRewards;
+    std::vector<std::string> _spinRewards;
+    SpinMachineWindow* _spinWindow = nullptr;
     Engine::SubscriptionSet _subscriptions;
 
     BaseballInput* _aim = nullptr;

@@ -16,3 +16,5 @@ std::string Corvane::ItemTypeName(ItemType type) {
 std::string Corvane::RewardSpriteName(ItemType type) {
     return type == ItemType::Coin ? ItemTypeName(type) : ItemTypeName(type) + "New";
 }
+
+std::string Corvane::RewardLabel(const RewardData& reward) { return ItemTypeName(reward.type) + " " + std::to_string(reward.amount); }

@@ -24,5 +24,7 @@ struct ChestReward {
 std::string ItemTypeName(ItemType type);
 /// The interface sprite of an item type: "Coin" for coins, "{type}New" for boosters (the atlas's pictures).
 std::string RewardSpriteName(ItemType type);
+/// "Type amount" ("Coin 150"), as reports list rewards.
+std::string RewardLabel(const RewardData& reward);
 
 }  // namespace Corvane
