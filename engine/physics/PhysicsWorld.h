@@ -74,6 +74,11 @@ public:
     float GetSleepThreshold() const { return _sleepThreshold; }
     /// Sets the sleep threshold (>= 0) for every body.
     void SetSleepThreshold(float threshold);
+    /// Seconds a body must stay below the sleep threshold to count as asleep by itself, even while bodies it
+    /// touches keep their island awake (default 0.5; Bullet sleeps whole islands only, after 2 s).
+    float GetRestDelay() const { return _restDelay; }
+    /// Sets the rest delay in seconds (>= 0).
+    void SetRestDelay(float seconds) { _restDelay = seconds < 0.0f ? 0.0f : seconds; }
     /// Relative speed below which contacts do not bounce (default 2).
     float GetBounceThreshold() const { return _bounceThreshold; }
     /// Sets the bounce threshold (>= 0).
@@ -220,6 +225,7 @@ private:
     int _velocityIterations = 1;
     float _sleepThreshold = 0.005f;
     float _bounceThreshold = 2.0f;
+    float _restDelay = 0.5f;
     bool _queriesHitTriggers = true;
     std::array<uint32_t, 32> _layerMatrix;
     float _dampingDt = 0.02f;

@@ -210,7 +210,12 @@ void Rigidbody::AddExplosionForce(float force, const glm::vec3& position, float 
 
 bool Rigidbody::IsSleeping() const {
     if (!_body) return true;
-    return _body->getActivationState() == ISLAND_SLEEPING;
+    const int state = _body->getActivationState();
+    if (state == ISLAND_SLEEPING) return true;
+    // Bullet sleeps whole islands: one tumbling piece keeps a resting tower of hundreds awake. A body that
+    // has itself been still for the rest delay counts as asleep, so game code can retire it.
+    return state != DISABLE_DEACTIVATION && !_kinematic && _physics &&
+           _body->getDeactivationTime() >= _physics->GetRestDelay();
 }
 
 void Rigidbody::WakeUp() {

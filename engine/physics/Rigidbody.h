@@ -85,7 +85,8 @@ public:
     void AddExplosionForce(float force, const glm::vec3& position, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
 
-    /// True while the body is asleep (a kinematic body: while it is not being moved).
+    /// True while the body is asleep or has stayed below the sleep threshold for the world's rest delay, also
+    /// while the bodies it touches still move (a kinematic body: while it is not being moved).
     bool IsSleeping() const;
     /// Wakes the body (and, through contacts, what rests on it).
     void WakeUp();

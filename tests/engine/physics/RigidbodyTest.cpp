@@ -39,6 +39,36 @@ TEST_F(PhysicsTest, RestingBodyFallsAsleepAndWakes) {
     EXPECT_TRUE(rb->IsSleeping());
 }
 
+TEST_F(PhysicsTest, StillBodyCountsAsAsleepWhileItsNeighbourMoves) {
+    // A light ball spinning on a heavy block keeps their island awake; the block itself does not move.
+    Ground();
+    GameObject& block = Box({0, 0.5f, 0}, {1, 1, 1}, 1, "block");
+    block.GetComponent<Rigidbody>()->SetMass(1000.0f);
+    GameObject& ball = Sphere({0, 1.2f, 0}, 0.2f, 1, "ball");
+    ball.GetComponent<Rigidbody>()->SetMass(0.01f);
+    auto* blockBody = block.GetComponent<Rigidbody>();
+    auto* ballBody = ball.GetComponent<Rigidbody>();
+    const int delaySteps = static_cast<int>(physics.GetRestDelay() / world.GetTime().fixedDeltaTime);
+    auto spinFor = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            ballBody->SetAngularVelocity({0, 20, 0});
+            Step();
+        }
+    };
+    spinFor(delaySteps / 2);
+    EXPECT_FALSE(blockBody->IsSleeping());
+    spinFor(delaySteps);
+    EXPECT_TRUE(blockBody->IsSleeping());
+    EXPECT_FALSE(ballBody->IsSleeping());
+    // A push wakes it, and it must rest for the whole delay again.
+    blockBody->AddForce({0, 0, 5000}, ForceMode::Impulse);
+    spinFor(1);
+    EXPECT_FALSE(blockBody->IsSleeping());
+    physics.SetRestDelay(100.0f);
+    spinFor(3 * delaySteps);
+    EXPECT_FALSE(blockBody->IsSleeping());  // a long delay leaves island sleeping alone, as in Bullet
+}
+
 TEST_F(PhysicsTest, FullyConstrainedBodyStaysWhenPushedAndHit) {
     GameObject& target = Box({0, 3, 0}, {1, 1, 1}, 1, "target");
     auto* rb = target.GetComponent<Rigidbody>();
