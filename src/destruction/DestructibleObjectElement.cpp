@@ -180,7 +180,7 @@ bool DestructibleObjectElement::DealDamage(float damage, glm::vec3 hitPosition, 
         LeaveSimulation();
         transformCached().SetPosition(glm::vec3(0.0f, c_DESTROY_POSITION, 0.0f));
         HideOnNextFrame();
-        if (_cacheNode) _cacheNode->UnfreezeTouching(false);
+        if (DestructibleCache::Node* node = CacheNode()) node->UnfreezeTouching(false);
         return false;
     }
     Unfreeze(true, false);
@@ -238,7 +238,9 @@ void DestructibleObjectElement::Freeze() {
 void DestructibleObjectElement::Unfreeze(bool withChild, bool byRV) {
     if (!isFrozen) return;
     if (byRV) _disabledByRV = true;
-    if (_optimize && !_suscribed && !byRV) {
+    // A hidden piece (vanished, destroyed, drowned) can still be reached through a neighbour's contacts: it
+    // must not join the per-frame calls, since nothing would take it out again before it is freed.
+    if (_optimize && !_suscribed && !byRV && GetGameObject().ActiveInHierarchy()) {
         if (_updateManager) _updateManager->Subscribe(this);
         _suscribed = true;
         _currentUpdateCount = 0;
@@ -250,14 +252,27 @@ void DestructibleObjectElement::Unfreeze(bool withChild, bool byRV) {
         rigidbodyCached->SetKinematic(false);
         if (!byRV) rigidbodyCached->SetCollisionDetectionMode(Engine::CollisionDetectionMode::Continuous);
     }
-    if (withChild && _cacheNode) _cacheNode->UnfreezeTouching(byRV);
+    if (withChild)
+        if (DestructibleCache::Node* node = CacheNode()) node->UnfreezeTouching(byRV);
+}
+
+DestructibleCache::Node* DestructibleObjectElement::CacheNode() {
+    // The cache owns the node and drops it with a destroyed piece: look it up instead of trusting the pointer
+    // kept since initialisation (a stale one crashed the freeze test once resting pieces were retired).
+    _cacheNode = _cache ? _cache->FindNode(*this) : nullptr;
+    return _cacheNode;
+}
+
+bool DestructibleObjectElement::HasFrozenSupport() {
+    DestructibleCache::Node* node = CacheNode();
+    return node && node->HasSleepingBelow();
 }
 
 void DestructibleObjectElement::UpdateCallback() {
     if (isFrozen || _disabledByRV) return;
     ++_currentUpdateCount;
     if (rigidbodyCached && rigidbodyCached->IsSleeping() &&
-        ((_cacheNode && _cacheNode->HasSleepingBelow()) || (_optimize && _currentUpdateCount > _cheepUpdateQuantity)))
+        ((_optimize && _currentUpdateCount > _cheepUpdateQuantity) || HasFrozenSupport()))
         Freeze();
     if (!isBroken) {
         BrokenCheck();

@@ -133,6 +133,10 @@ private:
     Engine::Coroutine HideAtEndOfFrame();
     /// Takes the piece's colliders and body out of physics (a vanishing piece); a restore brings them back.
     void LeaveSimulation();
+    /// This piece's node in the contact graph now (nullptr once the cache has dropped it).
+    DestructibleCache::Node* CacheNode();
+    /// A frozen touching piece lies lower than this one.
+    bool HasFrozenSupport();
     void OnRVDamage(float damage, glm::vec3 point, glm::vec3 dir, float knockBack);
     void SubscribeUpdates();
     void UnsubscribeUpdates();
@@ -151,7 +155,7 @@ private:
     Engine::Transform* _transformCached = nullptr;
     float _currentDamage = 0.0f;
     std::vector<Engine::BoxCollider*> _colliders;
-    DestructibleCache::Node* _cacheNode = nullptr;
+    DestructibleCache::Node* _cacheNode = nullptr;  ///< refreshed by CacheNode() before each use
     float _basePositionX = 0.0f, _basePositionY = 0.0f, _basePositionZ = 0.0f;
     glm::quat _baseRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float _disableColliderSpeedThresholdSqr = 0.0f;

@@ -100,4 +100,23 @@ TEST_F(VanishTest, VanishedCastleLeavesPhysicsAndTheRebuildBringsEveryPieceBack)
 }
 
 }  // namespace
+TEST_F(VanishTest, HiddenPieceReachedByAWakeStaysOutOfTheFrameCalls) {
+    // A piece on top of another, hidden while frozen (as a vanished or destroyed piece is): a wake climbing
+    // from below still reaches it through the contact graph.
+    DestructibleObjectRoot& root = Root();
+    DestructibleObjectElement& below = Piece({0, 0.25f, 0});
+    DestructibleObjectElement& above = Piece({0, 0.75f, 0});
+    FinishCastle();
+    Frames(1);
+    ASSERT_TRUE(Cache().FindNode(below)->IsTouching(above));
+    above.GetGameObject().SetActive(false);
+    below.Unfreeze(true, false);
+    EXPECT_TRUE(below.Subscribed());
+    EXPECT_FALSE(above.isFrozen);
+    // Subscribed while hidden, it would stay in the per-frame list after its castle is destroyed.
+    EXPECT_FALSE(above.Subscribed());
+    world.DestroyImmediate(root.GetGameObject());
+    Frames(2);  // the per-frame pass must not reach the destroyed pieces
+}
+
 }  // namespace destruction_test
