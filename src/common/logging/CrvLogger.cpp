@@ -96,8 +96,12 @@ void CrvLogger::DoLog(std::string_view tag, std::string_view message, Sink sink)
 
 void CrvLogger::BufferLog(std::string entry, Sink sink) {
     entry.insert(0, LoggerToStrging(sink));
-    LogBuffer().push_back(std::move(entry));
+    std::deque<std::string>& buffer = LogBuffer();
+    if (buffer.size() >= kMaxHistory) buffer.pop_front();
+    buffer.push_back(std::move(entry));
 }
+
+size_t CrvLogger::HistorySize() { return LogBuffer().size(); }
 
 std::string_view CrvLogger::LoggerToStrging(Sink sink) {
     switch (sink) {
@@ -111,13 +115,13 @@ std::string_view CrvLogger::LoggerToStrging(Sink sink) {
     return {};
 }
 
-std::vector<std::string>& CrvLogger::LogBuffer() {
-    static std::vector<std::string> buffer;
+std::deque<std::string>& CrvLogger::LogBuffer() {
+    static std::deque<std::string> buffer;
     return buffer;
 }
 
 void CrvLogger::FlushLogs(std::string_view fileName) {
-    std::vector<std::string>& buffer = LogBuffer();
+    std::deque<std::string>& buffer = LogBuffer();
     if (buffer.empty()) return;
     std::string text;
     for (const std::string& entry : buffer) {

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <concepts>
+#include <deque>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace Engine {
 class Object;
@@ -24,10 +24,14 @@ concept LoggableObject = !std::is_convertible_v<const T&, std::string_view> && !
 };
 
 /// The framework's logger. Lines look like "005.50: [Tag]message"; each is also buffered behind its
-/// level label ("Log  :", "Warn :", "Error:") until FlushLogs.
+/// level label ("Log  :", "Warn :", "Error:") until FlushLogs. The history keeps the newest
+/// kMaxHistory entries: a run that never flushes (a long bot run) must not grow without end.
 class CrvLogger {
 public:
     CrvLogger() = delete;
+
+    /// Entries the history keeps; beyond it the oldest entry goes for each new one.
+    static constexpr size_t kMaxHistory = 4096;
 
     /// Untagged information without context: deliberately silent.
     static void Log(std::string_view message);
@@ -77,6 +81,9 @@ public:
     /// written; the history is then kept.
     static void FlushLogs(std::string_view fileName);
 
+    /// Number of entries in the history now.
+    static size_t HistorySize();
+
     /// Sets the clock that stamps each line (seconds of game time of the current frame). The world points it
     /// at its game time; until then lines carry real seconds since the first logged line.
     static void SetClock(std::function<float()> clock);
@@ -95,7 +102,7 @@ private:
     static void DoLog(std::string_view tag, std::string_view message, Sink sink);
     static void BufferLog(std::string entry, Sink sink);
     static std::string_view LoggerToStrging(Sink sink);
-    static std::vector<std::string>& LogBuffer();
+    static std::deque<std::string>& LogBuffer();
 };
 
 }  // namespace Corvane::Common

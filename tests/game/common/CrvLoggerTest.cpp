@@ -130,5 +130,17 @@ TEST_F(CrvLoggerTest, FailedFlushKeepsHistory) {
     EXPECT_EQ(Flushed(), "Log  :005.50: [A]kept\n");
 }
 
+TEST_F(CrvLoggerTest, HistoryKeepsTheNewestEntriesOnly) {
+    Engine::LogCapture capture;
+    const size_t total = CrvLogger::kMaxHistory + 10;
+    for (size_t i = 0; i < total; ++i) CrvLogger::Log("N", std::to_string(i));
+    EXPECT_EQ(capture.Lines().size(), total);  // the engine log still gets every line
+    EXPECT_EQ(CrvLogger::HistorySize(), CrvLogger::kMaxHistory);
+    const std::string text = Flushed();
+    EXPECT_EQ(text.rfind("Log  :005.50: [N]10\n", 0), 0u);  // the ten oldest went
+    EXPECT_NE(text.find("[N]" + std::to_string(total - 1) + "\n"), std::string::npos);
+    EXPECT_EQ(CrvLogger::HistorySize(), 0u);
+}
+
 }  // namespace
 }  // namespace Corvane::Common
