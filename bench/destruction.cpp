@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kKnockback = 300.0f;
+/// Frames a loaded castle runs before it is hit.
+constexpr int kSettleFrames = 3;
 
 double MillisSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
@@ -118,7 +121,10 @@ struct CastleScene {
         root = go->GetComponent<Corvane::DestructibleObjectRoot>();
         world.AddSystem<StepProbe>(-200, &stepStart, nullptr);
         world.AddSystem<StepProbe>(-50, &stepStart, &steps);
-        Frame();  // pieces start (freeze, register their contacts)
+        // Pieces start (freeze, register their contacts); the broadphase then takes two steps to move the
+        // resting castle into its tree of still objects. A player needs seconds to aim, so a shot never
+        // meets a castle that has not settled there.
+        for (int i = 0; i < kSettleFrames; ++i) Frame();
         steps.clear();
     }
     ~CastleScene() {
@@ -262,6 +268,15 @@ void CollapseFigures(const char* castle, const char* label, const Setup& setup, 
     std::fflush(stdout);
 }
 
+/// True when the section `name` is to run: BB_BENCH_ONLY lists sections (rest, shot, keep, boss, 6000) by comma;
+/// unset, every section runs.
+bool Runs(const char* name) {
+    const char* only = std::getenv("BB_BENCH_ONLY");
+    if (!only || !*only) return true;
+    const std::string list = std::string(",") + only + ",";
+    return list.find(std::string(",") + name + ",") != std::string::npos;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,13 +286,16 @@ int main(int argc, char** argv) {
     Engine::Paths::SetDataDir(data);
     const Setup setups[] = {ShippedSetup(), DefaultsSetup()};
 
-    g_rest = std::make_unique<CastleScene>("castles/bench_6000", setups[0]);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (Runs("rest")) {
+        g_rest = std::make_unique<CastleScene>("castles/bench_6000", setups[0]);
+        benchmark::RunSpecifiedBenchmarks();
+    }
 
     const double yardstick = PlainBullet1200Step();
     Bench::Figure("plain_bullet_1200_dynamic_step", yardstick, "ms");
     for (const Setup& setup : setups) {
+        if (!Runs("rest")) break;
         CastleScene rest("castles/bench_6000", setup);
         const double frozen = Bench::MicrosPerCall([&] { rest.Frame(); }, 500) / 1000.0;
         FrameFigure("frozen_castle_6000_frame_" + setup.name, frozen, yardstick);
@@ -285,13 +303,15 @@ int main(int argc, char** argv) {
     g_rest.reset();
     std::fflush(stdout);
 
-    for (const Setup& setup : setups) ShotFigures(setup, yardstick);
+    for (const Setup& setup : setups)
+        if (Runs("shot")) ShotFigures(setup, yardstick);
     for (const Setup& setup : setups) {
-        CollapseFigures("castles/keep", "keep_943", setup, yardstick, 5.0f);
-        CollapseFigures("castles/boss_palace", "boss_palace_1518", setup, yardstick, 5.0f);
+        if (Runs("keep")) CollapseFigures("castles/keep", "keep_943", setup, yardstick, 5.0f);
+        if (Runs("boss")) CollapseFigures("castles/boss_palace", "boss_palace_1518", setup, yardstick, 5.0f);
     }
     // The largest last: it shows whether a collapse of 6000 pieces completes at all.
-    for (const Setup& setup : setups) CollapseFigures("castles/bench_6000", "6000", setup, yardstick, 5.0f);
+    for (const Setup& setup : setups)
+        if (Runs("6000")) CollapseFigures("castles/bench_6000", "6000", setup, yardstick, 5.0f);
 
     benchmark::Shutdown();
     std::error_code ec;
