@@ -181,6 +181,27 @@ TEST_F(EmoteTest, BubbleFollowsItsFallingKnightFacingTheCameraAndGoesWithIt) {
     Frames(60);
 }
 
+TEST_F(EmoteTest, ABubbleDelayedPastItsOwnFadeStillFades) {
+    // Delays up to 0.5 s around bubbles that fade at once: many pop after their fade was due.
+    emotes->emoteDuration = 0.0f;
+    emotes->emoteDelay = 0.5f;
+    Ground();
+    std::vector<EmoteRenderer*> bubbles;
+    for (int i = 0; i < 8; ++i) bubbles.push_back(Spawn({2.0f * static_cast<float>(i), 0, 0}));
+    SetLevel(2);
+    Frames(5);
+    for (int round = 0; round < 4; ++round) {
+        installer->tauntEvent->Raise();
+        int shown = 0;
+        for (int f = 0; f < 75; ++f) {
+            Frames(1);
+            for (EmoteRenderer* b : bubbles) shown += b->IsShown();
+        }
+        EXPECT_GT(shown, 0);
+        for (EmoteRenderer* b : bubbles) EXPECT_FALSE(b->IsShown());  // 1.5 s later every bubble is gone
+    }
+}
+
 class EmoteTriggerTest : public DestructionTest {};
 
 TEST_F(EmoteTriggerTest, BigDamageOncePerLevelAndMissesCountedUntilAHit) {
@@ -229,6 +250,18 @@ TEST_F(EmoteTriggerTest, BigDamageOncePerLevelAndMissesCountedUntilAHit) {
     EXPECT_LT(braveLevels, 20);
     bigDamage->RemoveListener(&big);
     misses->RemoveListener(&multiple);
+
+    // The bus takes its listeners off the shared event assets when it goes.
+    {
+        GameEventBus bus({bigDamage, misses});
+        int relayed = 0;
+        Engine::Subscription any = bus.AddAnyEventListener([&](const auto&, const GameEventPayload&) { ++relayed; });
+        misses->Raise();
+        EXPECT_EQ(relayed, 1);
+        EXPECT_EQ(misses->ListenerCount(), 1u);
+    }
+    EXPECT_EQ(bigDamage->ListenerCount(), 0u);
+    EXPECT_EQ(misses->ListenerCount(), 0u);
 }
 
 }  // namespace
