@@ -1,6 +1,6 @@
-// What the open level map costs: the real game (shipped configuration) in the menu, the frame rendered with
-// the map window closed and open (its camera drawing the diorama into the window's texture). The figure is
-// the difference per frame, CPU submit time and wall time with the software rasteriser's work included.
+// What the open level map costs: the real game (shipped configuration) in the menu with the map window open,
+// each frame rendered with and without the map camera drawing the diorama into the window's texture. The
+// figures are the difference per frame (CPU submit time, and wall time with the software rasteriser's work).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -95,23 +95,27 @@ FrameCost Measure(MapGame& g, int frames) {
 
 void BM_LevelMapOpenFrame(benchmark::State& state) {
     MapGame& g = Game();
-    g.SetOpen(false);
-    const FrameCost closed = Measure(g, 30);
     g.SetOpen(true);
+    // The same open frame with and without the map camera: the difference is what drawing the diorama into
+    // the window's texture costs (the map light is on in both, so the play scene's passes are alike).
     const FrameCost open = Measure(g, 30);
+    g.map->cam->GetGameObject().SetActive(false);
+    const FrameCost without = Measure(g, 30);
+    g.map->cam->GetGameObject().SetActive(true);
     for (auto _ : state) {
         Engine::RenderSystem& renderer = *g.World().GetSystem<Engine::RenderSystem>();
         renderer.Render(g.World());
         glFinish();
     }
     state.counters["draw_calls_open"] = open.drawCalls;
-    state.counters["draw_calls_closed"] = closed.drawCalls;
+    state.counters["draw_calls_without_map"] = without.drawCalls;
     static bool printed = false;
     if (!printed) {
         printed = true;
-        Bench::Figure("level_map_render_texture_cpu", open.cpu - closed.cpu, "ms");
-        Bench::Figure("level_map_render_texture_wall", open.wall - closed.wall, "ms");
-        Bench::Figure("level_map_draw_calls", open.drawCalls - closed.drawCalls, "calls");
+        Bench::Figure("level_map_render_texture_cpu", open.cpu - without.cpu, "ms");
+        Bench::Figure("level_map_render_texture_wall", open.wall - without.wall, "ms");
+        Bench::Figure("level_map_frame_wall", open.wall, "ms");
+        Bench::Figure("level_map_draw_calls", open.drawCalls - without.drawCalls, "calls");
     }
 }
 BENCHMARK(BM_LevelMapOpenFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
