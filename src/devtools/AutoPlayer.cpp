@@ -38,7 +38,6 @@
 #include "game/config/GameConfig.h"
 #include "progression/ChestAwardWindow.h"
 #include "progression/ChestManager.h"
-#include "progression/SpinMachineWindow.h"
 #include "progression/ClaimIdleCoinsView.h"
 #include "progression/CurrencyManager.h"
 #include "shooting/BaseballInput.h"
@@ -48,8 +47,12 @@
 #include "shooting/QTEbar.h"
 #include "ui/FadeManager.h"
 #include "ui/FadeView.h"
-#include "ui/GameCompletedViewBehaviour.h"
+#include "progression/SpinMachineWindow.h"
+#include "ui/GameCompletedViewManager.h"
 #include "ui/GameOverView.h"
+#include "ui/GameOverViewManager.h"
+#include "ui/failure/ReviveView.h"
+#include "ui/levelend/MultiplyLevelCoinsButton.h"
 #include "ui/StateViews.h"
 
 BB_REFLECT(Corvane::AutoPlayer) {}
@@ -105,6 +108,8 @@ void AutoPlayer::InjectFields(Engine::Injector& in) {
     in.Get(_levelManager);
     in.Get(_cannonController);
     in.Get(_fadeManager);
+    in.Get(_gameOverViews);
+    in.Get(_completedViews);
     in.Optional(_frenzyManager);
     _boosters.InjectFields(in);
     in.Get(_currencyManager);
@@ -164,7 +169,9 @@ void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coi
     result.shots = _shots;
     result.frenzies = _frenzies;
     result.destruction = destruction;
-    result.coins = coins;
+    // The coins the level paid, with what a watched multiplier video added.
+    auto* multiply = GetWorld().FindObjectOfType<UI::MultiplyLevelCoinsButton>();
+    result.coins = coins + (multiply ? multiply->ExtraCoinsPaid() : 0);
     result.boosters = _boosters.Used();
     result.seconds = GetWorld().GetTime().time - _levelStart;
     result.balance = _currencyManager->currencyValue();
@@ -224,8 +231,6 @@ bool AutoPlayer::Wait(float seconds) {
 void AutoPlayer::FindInterface() {
     Engine::World& world = GetWorld();
     if (!_aim) _aim = world.FindObjectOfType<BaseballInput>(true);
-    if (!_gameOver) _gameOver = world.FindObjectOfType<UI::GameOverView>(true);
-    if (!_completed) _completed = world.FindObjectOfType<UI::GameCompletedViewBehaviour>(true);
     if (!_claimIdleCoins) _claimIdleCoins = world.FindObjectOfType<ClaimIdleCoinsView>(true);
     if (!_chestWindow) _chestWindow = world.FindObjectOfType<ChestAwardWindow>(true);
     if (!_spinWindow && (_spinWindow = world.FindObjectOfType<SpinMachineWindow>(true)))
@@ -257,6 +262,26 @@ void AutoPlayer::LateUpdate() {
         if (!Wait(kReaction)) Tap(centre);
         return;
     }
+    // The level-end screens come first, whatever the state: the star screen shows while the level is still
+    // in play, and the chest window may open above it.
+    if (_chestWindow && _chestWindow->isOpen()) {
+        if (!Wait(kReaction)) TapButton(_chestWindow->continueButton);
+        return;
+    }
+    // After a boss level the spin machine comes before the completion screen: a tap pulls, the next closes.
+    if (auto* spin = world.FindObjectOfType<SpinMachineWindow>(); spin && spin->IsOpen()) {
+        if (!spin->IsSpinning() && !Wait(kReaction)) Tap(centre);
+        return;
+    }
+    if (UI::IGameCompletedView* completed = _completedViews->view; completed && completed->IsShown()) {
+        if (!Wait(kReaction)) {
+            // The coins are multiplied whenever a video is on offer; then the level continues.
+            auto* multiply = world.FindObjectOfType<UI::MultiplyLevelCoinsButton>();
+            if (!(multiply && multiply->IsActive() && TapButton(multiply->GetComponent<Engine::Button>())))
+                TapButton(completed->ContinueButton());
+        }
+        return;
+    }
     switch (_gameManager->gameState) {
         case GameState::Menu:
             if (Wait(kReaction)) return;
@@ -265,13 +290,7 @@ void AutoPlayer::LateUpdate() {
             if (_playButton) TapButton(_playButton);
             return;
         case GameState::GameOver:
-            if (_chestWindow && _chestWindow->isOpen()) {
-                if (!Wait(kReaction)) TapButton(_chestWindow->continueButton);
-            } else if (_completed && _completed->isOpen()) {
-                if (!Wait(kReaction)) TapButton(_completed->continueButton);
-            } else {
-                AnswerGameOver();
-            }
+            AnswerGameOver();
             return;
         case GameState::Gameplay:
             // A lost round waits in play on the game-over panel while it offers a revive.
@@ -288,11 +307,12 @@ void AutoPlayer::LateUpdate() {
 }
 
 void AutoPlayer::AnswerGameOver() {
-    if (!_gameOver || !_gameOver->isOpen()) return;
-    // A revive on offer is taken; a video that was skipped leaves only retry.
-    Engine::Button* revive = _gameOver->reviveButton;
-    const bool reviveOffered = revive && revive->GetGameObject().ActiveInHierarchy();
-    if (!Wait(kReaction)) TapButton(reviveOffered ? revive : _gameOver->retryButton);
+    UI::GameOverView* gameOver = _gameOverViews->view;
+    if (!gameOver || !gameOver->isOpen()) return;
+    // A revive on offer is taken; once it expired or a video was skipped, only retry is left.
+    UI::ReviveView* revive = gameOver->reviveGroup;
+    const bool reviveOffered = revive && revive->IsRunning() && revive->revive;
+    if (!Wait(kReaction)) TapButton(reviveOffered ? revive->revive : gameOver->retryButton);
 }
 
 void AutoPlayer::OnRoundStateChanged(RoundState previous, RoundState current) {

@@ -43,8 +43,9 @@ class QTEbar;
 enum class RoundState;
 namespace UI {
 class FadeManager;
-class GameCompletedViewBehaviour;
+class GameCompletedViewManager;
 class GameOverView;
+class GameOverViewManager;
 }  // namespace UI
 
 /// How the bot plays.
@@ -177,8 +178,8 @@ private:
 
     BaseballInput* _aim = nullptr;
     Engine::Button* _playButton = nullptr;
-    UI::GameOverView* _gameOver = nullptr;
-    UI::GameCompletedViewBehaviour* _completed = nullptr;
+    UI::GameOverViewManager* _gameOverViews = nullptr;
+    UI::GameCompletedViewManager* _completedViews = nullptr;
     ClaimIdleCoinsView* _claimIdleCoins = nullptr;
     ChestAwardWindow* _chestWindow = nullptr;
 

@@ -33,6 +33,7 @@
 #include "shooting/FrenzyManager.h"
 #include "shooting/LaserBehaviour.h"
 #include "shooting/TrajectoryManager.h"
+#include "ui/hud/HudViews.h"
 
 BB_REFLECT(Corvane::Cannon) {
     using C = Corvane::Cannon;
@@ -58,6 +59,7 @@ void Cannon::InjectFields(Engine::Injector& in) {
     in.Get(_cannonController);
     in.Get(_perksManager);
     in.Optional(_boostersManager);
+    in.Optional(_perfectViewManager);
     in.Optional(_frenzyManager);
     in.Get(_objectPoolService);
 }
@@ -225,10 +227,14 @@ void Cannon::ChargeThen(std::function<void()> fire) {
 void Cannon::PerfectHit(const glm::vec3& startVelocity, const Trajectory& trajectory) {
     if (GetGameObject().GetName() != kTweenCannonName && animator) {
         PlayEffect(perfectChargeFx);
+        if (_perfectViewManager) _perfectViewManager->Show();
         SetTrigger("Perfect");
         return;
     }
-    ChargeThen([this, startVelocity, trajectory] { Shoot(startVelocity, trajectory); });
+    ChargeThen([this, startVelocity, trajectory] {
+        if (_perfectViewManager) _perfectViewManager->Show();
+        Shoot(startVelocity, trajectory);
+    });
 }
 
 void Cannon::Shooted() {

@@ -24,6 +24,9 @@ class ParticleSystem;
 namespace Corvane {
 
 class BoostersManager;
+namespace UI {
+class PerfectViewManager;
+}
 class CannonController;
 class FrenzyManager;
 struct LaserBoosterItem;
@@ -136,6 +139,7 @@ private:
     CannonController* _cannonController = nullptr;
     PerksManager* _perksManager = nullptr;
     BoostersManager* _boostersManager = nullptr;
+    UI::PerfectViewManager* _perfectViewManager = nullptr;
     FrenzyManager* _frenzyManager = nullptr;
     Common::ObjectPoolService* _objectPoolService = nullptr;
     const GameConfig* _gameConfig = nullptr;

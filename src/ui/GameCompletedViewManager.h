@@ -5,6 +5,10 @@
 
 #include "engine/di/Injectable.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Corvane::UI {
 
 /// A completion screen. `callback(watched)` tells the game whether a rewarded video was watched.
@@ -15,6 +19,10 @@ public:
     virtual void Open(std::function<void(bool)> callback, int level, bool revive, int stars) = 0;
     /// Takes the screen away.
     virtual void Closed() = 0;
+    /// True while the screen is open.
+    virtual bool IsShown() = 0;
+    /// The control that continues to the next level.
+    virtual Engine::Button* ContinueButton() = 0;
 };
 
 /// Single service; the view registers itself when it is created.

@@ -6,15 +6,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/GameManager.h"
-#include "publisher/ads/RewardedVideoOffer.h"
+#include "publisher/OmbrixAdsManager.h"
 #include "ui/GameOverViewManager.h"
+#include "game/GameState.h"
+#include "ui/failure/ReviveView.h"
 
 BB_REFLECT(Corvane::UI::GameOverView) {
     using V = Corvane::UI::GameOverView;
     t.Base<Corvane::UI::Window>();
     t.Field("coinsText", &V::coinsText).Field("scoreFormat", &V::scoreFormat);
     t.Field("targetGameState", &V::targetGameState).Field("retryButton", &V::retryButton);
-    t.Field("reviveButton", &V::reviveButton);
+    t.Field("reviveGroup", &V::reviveGroup);
 }
 
 namespace Corvane::UI {
@@ -30,13 +32,35 @@ void GameOverViewManager::Close() {
 void GameOverView::InjectFields(Engine::Injector& in) {
     in.Get(_gameManager);
     in.Get(_gameOverView);
-    in.Optional(_rewardedOffer);
+    in.Optional(_ombrixAds);
     in.Optional(_localization);
+}
+
+void GameOverView::Inject() {
+    _subscriptions += _gameManager->OnMenuStateChanged.Subscribe([this](MenuState, MenuState next) {
+        if (next == MenuState::SkipVideo) Dismiss();
+    });
+    _subscriptions += _gameManager->OnLevelEnded.Subscribe([this](int, int, bool succeeded) {
+        if (succeeded) Dismiss();
+    });
+}
+
+void GameOverView::OnDestroy() {
+    _subscriptions.Clear();
+    Window::OnDestroy();
+}
+
+void GameOverView::Dismiss() {
+    _reviveCallback = nullptr;
+    if (reviveGroup) {
+        reviveGroup->Stop();
+        reviveGroup->Close(false);
+    }
+    Close(false);
 }
 
 void GameOverView::Awake() {
     if (retryButton) _click = retryButton->onClick.Subscribe([this] { OnButtonClicked(); });
-    if (reviveButton) _reviveClick = reviveButton->onClick.Subscribe([this] { OnReviveClicked(); });
     _gameOverView->InitView(this);
     Window::Awake();
 }
@@ -50,32 +74,25 @@ void GameOverView::Open(std::function<void(bool)> adWatched, int destructionScor
     }
     Window::Open(false, 1.0f);
     _reviveCallback = nullptr;
-    const bool offered = !reviveUsed && reviveButton && _rewardedOffer &&
-                         _rewardedOffer->Chance(RewardedPlacements::Revive);
-    if (reviveButton) reviveButton->GetGameObject().SetActive(offered);
-    if (offered) {
-        _reviveCallback = std::move(adWatched);
+    if (reviveUsed || !reviveGroup || !_ombrixAds || !_ombrixAds->IsRewardedAvailable()) {
+        if (adWatched) adWatched(false);  // no offer: the loss is final
         return;
     }
-    if (adWatched) adWatched(false);
-}
-
-void GameOverView::OnReviveClicked() {
-    if (!_reviveCallback) return;
-    reviveButton->GetGameObject().SetActive(false);  // one try: a skipped video leaves retry
-    _rewardedOffer->Show(RewardedPlacements::Revive, [this](bool watched) {
-        if (!watched) return;
-        Close(false);
-        if (auto callback = std::exchange(_reviveCallback, nullptr)) callback(true);
-    });
+    _reviveCallback = adWatched;
+    reviveGroup->Show(std::move(adWatched));
 }
 
 void GameOverView::OnButtonClicked() {
-    if (auto callback = std::exchange(_reviveCallback, nullptr)) callback(false);
+    auto callback = std::exchange(_reviveCallback, nullptr);
+    if (reviveGroup && reviveGroup->IsRunning()) {
+        reviveGroup->Stop();
+        if (callback) callback(false);  // the revive was declined
+    }
     Invoke("DelayedRetry", 0.2f, [this] { DelayedRetry(); });
 }
 
 void GameOverView::DelayedRetry() {
+    if (reviveGroup) reviveGroup->Close(false);
     Close(false);
     _gameManager->ChangeGameState(targetGameState);
 }

@@ -15,7 +15,7 @@ class Label;
 
 namespace Corvane {
 class GameManager;
-class RewardedVideoOffer;
+class OmbrixAdsManager;
 namespace Common {
 class LocalizationManager;
 }
@@ -25,10 +25,11 @@ enum class GameState;
 namespace Corvane::UI {
 
 class GameOverViewManager;
+class ReviveView;
 
-/// Shown for a lost level. When the revive was not used and a rewarded video is available, the revive button
-/// offers extra cannonballs for a watched video; otherwise the loss is final at once. Retry changes the game
-/// state to `targetGameState` (the menu, where the castle is rebuilt and play can start again).
+/// Shown for a lost level. When the revive was not used and a rewarded video is available, the revive view
+/// offers extra cannonballs for a watched video for a few seconds; otherwise the loss is final at once. Retry
+/// changes the game state to `targetGameState` (the menu, where the castle is rebuilt and play can start again).
 class GameOverView : public Window, public Engine::Injectable {
 public:
     /// Authored: shows the destruction percent.
@@ -40,30 +41,32 @@ public:
     GameState targetGameState{};
     /// Authored: the retry button.
     Engine::Button* retryButton = nullptr;
-    /// Authored: the revive button (shown only while a revive is offered).
-    Engine::Button* reviveButton = nullptr;
+    /// Authored: the revive offer.
+    ReviveView* reviveGroup = nullptr;
 
-    /// Shows the panel; `adWatched(true)` once a revive video was watched, `adWatched(false)` when no revive is
-    /// offered (at once) or the player retries.
+    /// Shows the panel; `adWatched` gets the revive decision once: false at once when no revive is offered,
+    /// else from the offer (expired, skipped or watched) or from a retry during the countdown.
     void Open(std::function<void(bool)> adWatched, int destructionScore, bool reviveUsed);
     /// Retry: closes the panel 0.2 s later and changes the game state.
     void OnButtonClicked();
-    /// Revive: shows the rewarded video; a watched one closes the panel and revives.
-    void OnReviveClicked();
 
     void InjectFields(Engine::Injector& in) override;
+    void Inject() override;
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void DelayedRetry();
+    /// A paid skip ends the level instead: the offer is withdrawn without a decision and the screen goes.
+    void Dismiss();
 
     GameManager* _gameManager = nullptr;
     Common::LocalizationManager* _localization = nullptr;
     GameOverViewManager* _gameOverView = nullptr;
-    RewardedVideoOffer* _rewardedOffer = nullptr;
+    OmbrixAdsManager* _ombrixAds = nullptr;
     std::function<void(bool)> _reviveCallback;
     Engine::Subscription _click;
-    Engine::Subscription _reviveClick;
+    Engine::SubscriptionSet _subscriptions;
 };
 
 }  // namespace Corvane::UI

@@ -72,6 +72,7 @@
 #include "ui/GameOverView.h"
 #include "ui/GameOverViewManager.h"
 #include "ui/StateViews.h"
+#include "ui/hud/HudViews.h"
 
 namespace shooting_e2e {
 
@@ -85,6 +86,7 @@ public:
         c.Bind<UI::FadeManager>().AsSingle().NonLazy();
         c.Bind<UI::GameOverViewManager>().AsSingle().NonLazy();
         c.Bind<UI::GameCompletedViewManager>().AsSingle().NonLazy();
+        c.Bind<UI::PerfectViewManager>().AsSingle().NonLazy();
         c.Bind<DestructibleCache>().AsSingle().NonLazy();
         c.Bind<BoostersManager>().AsSingle().NonLazy();
         c.Bind<GameManager>().AsSingle().NonLazy();
@@ -141,7 +143,8 @@ public:
     BaseballInput* aim = nullptr;
     UI::FadeManager* fades = nullptr;
     UI::GameOverView* gameOver = nullptr;
-    UI::GameCompletedViewBehaviour* completed = nullptr;
+    /// The completion screen the game registered (the star screen when stars are configured).
+    UI::IGameCompletedView* completed = nullptr;
     Engine::Button* playButton = nullptr;
 
     GameHarness() {
@@ -250,8 +253,9 @@ public:
         save = c.Resolve<SaveManager>();
         fades = c.Resolve<UI::FadeManager>();
         aim = world.FindObjectOfType<BaseballInput>(true);
-        gameOver = world.FindObjectOfType<UI::GameOverView>(true);
-        completed = world.FindObjectOfType<UI::GameCompletedViewBehaviour>(true);
+        // The screens of the configuration's layout are the ones that registered.
+        gameOver = c.Resolve<UI::GameOverViewManager>()->view;
+        completed = c.Resolve<UI::GameCompletedViewManager>()->view;
         for (UI::GameStateButton* b : world.FindObjectsOfType<UI::GameStateButton>(true))
             if (b->targetGameState == GameState::Gameplay) playButton = b->GetComponent<Engine::Button>();
         Frames(5);

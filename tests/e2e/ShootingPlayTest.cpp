@@ -1,5 +1,6 @@
 // Playing a small castle through the input path: a won level (events, stars, the save file) and a lost one.
 #include "ShootingFixture.h"
+#include "ui/failure/ReviveView.h"
 
 #include <glm/geometric.hpp>
 
@@ -49,15 +50,15 @@ TEST_F(ShootingPlay, AimedShotsWinTheLevelAndSaveTheProgress) {
     EXPECT_EQ(game->cannonballsRemainingCount(), 4);
 
     // Shoot at the tower's base until it falls, tapping through the prompts as a player would.
-    for (int shot = 0; shot < 4 && completion.level < 0; ++shot) {
-        ASSERT_TRUE(RunUntil([&] { return game->roundState == RoundState::Aiming || completion.level >= 0 ||
+    for (int shot = 0; shot < 4 && !completed->IsShown(); ++shot) {
+        ASSERT_TRUE(RunUntil([&] { return game->roundState == RoundState::Aiming || completed->IsShown() ||
                                           (fades->view && fades->view->IsWaitingForTap()); }, 30.0f));
         if (fades->view->IsWaitingForTap()) {
             Seconds(0.5f);
             TapCentre();
             Seconds(0.5f);
         }
-        if (completion.level >= 0 || game->gameState != GameState::Gameplay) break;
+        if (completed->IsShown() || game->gameState != GameState::Gameplay) break;
         if (game->roundState != RoundState::Aiming) continue;
         ASSERT_EQ(aim->inputPhase, 0);
         Shoot(BarsFor(CastleBase()));
@@ -66,25 +67,23 @@ TEST_F(ShootingPlay, AimedShotsWinTheLevelAndSaveTheProgress) {
         EXPECT_EQ(game->roundState, RoundState::Simulation);
         ASSERT_TRUE(RunUntil([&] { return fades->view->IsWaitingForTap() || game->roundState == RoundState::Aiming; }, 30.0f));
     }
-    // The castle fell: the win waits for a tap.
-    ASSERT_TRUE(RunUntil([&] { return fades->view->IsWaitingForTap() || completion.level >= 0; }, 30.0f));
-    if (completion.level < 0) {
-        TapCentre();
-        ASSERT_TRUE(RunUntil([&] { return completion.level >= 0; }, 5.0f));
-    }
+    // The castle fell: the win waits for a tap, then the star screen counts the stars; continue completes it.
+    ASSERT_TRUE(RunUntil([&] { return fades->view->IsWaitingForTap() || completed->IsShown(); }, 30.0f));
+    if (!completed->IsShown()) TapCentre();
+    ASSERT_TRUE(RunUntil([&] { return completed->IsShown(); }, 5.0f));
+    EXPECT_LT(completion.level, 0);
+    Seconds(2.5f);  // the stars fly in and the chest bar fills
+    TapButton(completed->ContinueButton());
+    ASSERT_TRUE(RunUntil([&] { return completion.level >= 0; }, 5.0f));
     EXPECT_GE(hits, 1);
     EXPECT_EQ(completion.level, 1);
-    EXPECT_EQ(game->gameState, GameState::GameOver);
     EXPECT_EQ(completion.stars, shots <= 1 ? 3 : shots <= 3 ? 2 : 1);
     EXPECT_GT(completion.destruction, 0);
     EXPECT_EQ(save->CurrentLevel(), 2);
     EXPECT_EQ(save->GetLevelStars(1), completion.stars);
     EXPECT_EQ(save->StarsCollected(), completion.stars);
-    EXPECT_TRUE(completed->isOpen());
 
-    // Continue loads the next level and returns to the menu.
-    Seconds(0.5f);
-    TapButton(completed->continueButton);
+    // The continue loads the next level and returns to the menu.
     ASSERT_TRUE(RunUntil([&] { return game->gameState == GameState::Menu; }, 5.0f));
     EXPECT_EQ(levels->loadedLevel, 2);
 }
@@ -104,8 +103,8 @@ TEST_F(ShootingPlay, MissingWithTheLastCannonballLosesAndRetryReturnsToTheMenu) 
     EXPECT_EQ(misses, 1);
     EXPECT_EQ(hits, 0);
     EXPECT_EQ(game->roundState, RoundState::Revive);
-    ASSERT_NE(gameOver->reviveButton, nullptr);
-    EXPECT_TRUE(gameOver->reviveButton->GetGameObject().ActiveInHierarchy());
+    ASSERT_NE(gameOver->reviveGroup, nullptr);
+    EXPECT_TRUE(gameOver->reviveGroup->IsRunning());
     EXPECT_LT(completion.level, 0);
 
     // Retry declines the revive: the level ends lost, nothing is saved as passed.

@@ -113,9 +113,14 @@ Recording PlayRecorded(bool switchesOn, bool wholeLevel, const std::filesystem::
             game.Shoot(game.BarsFor(base));
             game.RunUntil([&] { return game.fades->view->IsWaitingForTap() || game.game->roundState == RoundState::Aiming; }, 30.0f);
         }
-        if (wholeLevel && rec.won < 0 && game.RunUntil([&] { return game.fades->view->IsWaitingForTap() || rec.won >= 0; }, 30.0f) &&
-            rec.won < 0) {
-            game.TapCentre();
+        if (wholeLevel && rec.won < 0 &&
+            game.RunUntil([&] { return game.fades->view->IsWaitingForTap() || game.completed->IsShown(); }, 30.0f)) {
+            if (!game.completed->IsShown()) game.TapCentre();
+            // The star screen counts the stars; its continue completes the level.
+            if (game.RunUntil([&] { return game.completed->IsShown(); }, 5.0f)) {
+                game.Seconds(2.5f);
+                game.TapButton(game.completed->ContinueButton());
+            }
             game.RunUntil([&] { return rec.won >= 0; }, 5.0f);
         }
         game.Seconds(wholeLevel ? 2.5f : 1.0f);  // the jingle plays out

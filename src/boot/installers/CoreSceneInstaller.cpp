@@ -16,6 +16,7 @@
 #include "ui/FadeManager.h"
 #include "ui/GameCompletedViewManager.h"
 #include "ui/GameOverViewManager.h"
+#include "ui/hud/HudViews.h"
 
 BB_REFLECT(Corvane::CoreSceneInstaller) { t.Base<Corvane::AssetInstaller>(); }
 
@@ -26,6 +27,7 @@ void CoreSceneInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<Common::ComponentCache>().AsSingle().NonLazy();
     container.Bind<UI::GameCompletedViewManager>().AsSingle().NonLazy();
     container.Bind<UI::GameOverViewManager>().AsSingle().NonLazy();
+    container.Bind<UI::PerfectViewManager>().AsSingle().NonLazy();
     container.Bind<UI::FadeManager>().AsSingle().NonLazy();
     container.Bind<GameManager>().AsSingle().NonLazy();
     container.Bind<CurrencyManager>().AsSingle().NonLazy();
