@@ -105,14 +105,17 @@ void RVMenuChest::Update() {
     UpdateRVTimer();
 }
 
-void RVMenuChest::UpdateRVTimer() {
-    if (!m_RVClickDateTime) return;
+bool RVMenuChest::CooldownOver(Common::Date& claim, Common::Date now, float minutes) {
     const auto cooldown = std::chrono::duration_cast<Common::Ticks>(
-        std::chrono::duration<double, std::ratio<60>>(static_cast<double>(m_RVTimerInMinutes)));
-    const Common::Date now = UnbiasedTime::Instance().Now();
+        std::chrono::duration<double, std::ratio<60>>(static_cast<double>(minutes)));
     // A clock set back before the claim must not stretch the wait beyond one cooldown.
-    if (now < *m_RVClickDateTime) m_RVClickDateTime = now;
-    if (*m_RVClickDateTime + cooldown - now > Common::Ticks::zero()) return;
+    if (now < claim) claim = now;
+    return claim + cooldown - now <= Common::Ticks::zero();
+}
+
+void RVMenuChest::UpdateRVTimer() {
+    if (!m_RVClickDateTime || !CooldownOver(*m_RVClickDateTime, UnbiasedTime::Instance().Now(), m_RVTimerInMinutes))
+        return;
     if (m_RVChestButton) m_RVChestButton->SetInteractable(true);
     m_AdsManager->RewardedVideoButtonShown(RewardedPlacements::RVChest.placement);
     m_ShouldUpdateTimer = false;

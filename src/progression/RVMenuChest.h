@@ -65,6 +65,9 @@ public:
 
     /// The text form a claim is stored in ("2026-06-01 10:00:00", UTC).
     static std::string FormatClaim(Common::Date date);
+    /// True when `minutes` have passed from `claim` to `now`; a claim later than `now` (a clock set back) is
+    /// moved to `now`, so the wait never exceeds one cooldown.
+    static bool CooldownOver(Common::Date& claim, Common::Date now, float minutes);
     /// Reads a stored claim; nothing for text that is not one.
     static std::optional<Common::Date> ParseClaim(const std::string& text);
 
