@@ -46,7 +46,8 @@ const char* CommandLine::Usage() {
            "  --replay FILE    play a replay back (in a window, or with --headless); a bot's replay ends with\n"
            "                   the same result lines\n"
            "  --fixed-clock    analytics time stamps count from 1970-01-01 on the run's own clock\n"
-           "  --stats          print draw calls, triangles and visible renderers per frame\n";
+           "  --stats          print draw calls, triangles and visible renderers per frame\n"
+           "  --size WxH       window or screenshot size in points (e.g. 1080x2520 phone, 1536x2048 tablet)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -127,6 +128,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.ads = *v;
+        } else if (a == "--size") {
+            // A screen shape to lay the interface out for: "1080x2520" (a tall phone), "1536x2048" (a tablet).
+            const std::string* v = value("a size such as 1080x1920");
+            if (!v) return std::nullopt;
+            const size_t x = v->find('x');
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), cl.width) ||
+                !ParseNumber(v->substr(x + 1), cl.height) || cl.width < 64 || cl.height < 64 || cl.width > 8192 ||
+                cl.height > 8192) {
+                error = "--size: '" + *v + "' is not WIDTHxHEIGHT with both from 64 to 8192";
+                return std::nullopt;
+            }
         } else if (a == "--language") {
             const std::string* v = value("a language code");
             if (!v) return std::nullopt;

@@ -30,6 +30,8 @@ struct CommandLine {
     std::string recordFailures;        ///< write the replay of a run that fails into this folder
     std::string replay;                ///< play this replay file back
     std::string bot;                   ///< the bot's skill: "" (the machine bot), perfect, good or casual
+    int width = 0;                     ///< window or offscreen width in points (0: the phone-shaped default)
+    int height = 0;                    ///< window or offscreen height in points
 
     /// Parses argv; returns nullopt with `error` set for unknown options, missing or bad values.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

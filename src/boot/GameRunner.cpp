@@ -61,6 +61,10 @@ bool GameRunner::Start() {
     Engine::AppOptions options;
     options.mode = ModeOf(cl);
     options.printStats = cl.stats;
+    if (cl.width > 0 && cl.height > 0) {
+        options.width = cl.width;
+        options.height = cl.height;
+    }
     _app = std::make_unique<Engine::Application>(options);
     if (!_app->Start(*_world)) {
         _error = _app->Error();

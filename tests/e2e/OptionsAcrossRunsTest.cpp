@@ -117,8 +117,8 @@ TEST(OptionsAcrossRuns, SwitchesTurnedOffByTouchStayOffAfterARestartAndSilenceTh
         run.Tap(*gear);
         ASSERT_TRUE(run.Options().isOpen());
         UI::OptionsWindow& options = run.Options();
-        Engine::GameObject* sounds = options.GetGameObject().Find("Panel/Sounds");
-        Engine::GameObject* vibrations = options.GetGameObject().Find("Panel/Vibrations");
+        Engine::GameObject* sounds = options.GetGameObject().Find("Panel/Rows/Sounds");
+        Engine::GameObject* vibrations = options.GetGameObject().Find("Panel/Rows/Vibrations");
         ASSERT_TRUE(sounds && sounds->ActiveInHierarchy());
         ASSERT_TRUE(vibrations && vibrations->ActiveInHierarchy()) << "a phone with haptics offers the switch";
         EXPECT_TRUE(options.soundsToggle->IsEnabled());

@@ -17,17 +17,18 @@ void CrossPromoCard::InjectFields(Engine::Injector& in) { in.Optional(_localizat
 void CrossPromoCard::Awake() {
     using namespace PanelBuilder;
     Engine::GameObject& canvas = OverlayCanvas(GetGameObject(), "CrossPromoCanvas", kSortingOrder);
-    // On the right, half way down: clear of the menu's title, chest, play row and footer on every screen shape.
-    _card = &Rect(canvas, "CrossPromo", {1.0f, 0.5f}, {260.0f, 380.0f}, {-160.0f, -110.0f});
+    // On the right, a little above the middle: beside the menu's chest, clear of its title, rank, perks, play row
+    // and footer from a 9:21 phone to a 3:4 tablet.
+    _card = &Rect(canvas, "CrossPromo", {1.0f, 0.5f}, {240.0f, 340.0f}, {-150.0f, 110.0f});
     AddImage(*_card, "PanelParchment", glm::vec4(1.0f), true);
     _button = &_card->AddComponent<Engine::Button>();
-    Engine::GameObject& icon = Rect(*_card, "Icon", {0.5f, 1.0f}, {130.0f, 130.0f}, {0.0f, -85.0f});
+    Engine::GameObject& icon = Rect(*_card, "Icon", {0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -75.0f});
     AddImage(icon, "Flag", glm::vec4(1.0f)).preserveAspect = true;
-    Engine::GameObject& title = Rect(*_card, "Title", {0.5f, 0.0f}, {230.0f, 100.0f}, {0.0f, 160.0f});
+    Engine::GameObject& title = Rect(*_card, "Title", {0.5f, 0.0f}, {210.0f, 90.0f}, {0.0f, 145.0f});
     Engine::Label& heading = AddLabel(title, Localized(_localization, "LOC_PROMO_TITLE"), 38.0f, {0.42f, 0.2f, 0.05f, 1.0f});
     heading.lineSpacing = 0.9f;
     heading.autoSize = true;
-    Engine::GameObject& play = Rect(*_card, "Play", {0.5f, 0.0f}, {200.0f, 80.0f}, {0.0f, 60.0f});
+    Engine::GameObject& play = Rect(*_card, "Play", {0.5f, 0.0f}, {180.0f, 76.0f}, {0.0f, 55.0f});
     AddImage(play, "ButtonGreen", glm::vec4(1.0f), true).raycastTarget = false;
     AddLabel(play, Localized(_localization, "LOC_PROMO_GET"), 42.0f, glm::vec4(1.0f)).autoSize = true;
     _button->onClick.Add(
