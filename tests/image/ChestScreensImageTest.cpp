@@ -1,5 +1,5 @@
-// The reward screens of the real game drawn offscreen: the star chest opening at the level end with its
-// granted reward, and the equipped skin's cannon standing in the level; the PNGs are kept.
+// The reward screens of the real game drawn offscreen: the star chest opening with its granted reward, and
+// the equipped skin's cannon standing in the level; the PNGs are kept.
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -19,31 +19,22 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "image/GameScreens.h"
 #include "progression/ChestAwardWindow.h"
 #include "progression/CurrencyManager.h"
 #include "progression/SaveKeys.h"
 #include "progression/SaveManager.h"
 #include "shooting/Cannon.h"
 #include "shooting/CannonController.h"
-#include "ui/GameCompletedViewBehaviour.h"
 #include "ui/ModelRenderTextureMaker.h"
 
 namespace {
 
 using namespace Corvane;
 
-void ChestFrames(Engine::World& world, int n) {
-    for (int i = 0; i < n; ++i) world.Tick(1.0f / 60.0f);
-}
+void ChestFrames(Engine::World& world, int n) { GameScreens::Frames(world, n); }
 
-void WriteChestScreen(Engine::World& world, const std::filesystem::path& path) {
-    Engine::RenderSystem* renderer = world.GetSystem<Engine::RenderSystem>();
-    ASSERT_NE(renderer, nullptr);
-    const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
-    ASSERT_TRUE(Engine::WritePng(path.string(), w, h, renderer->ReadScreen(w, h)));
-}
-
-TEST(ChestScreens, AStarChestOpensAtTheLevelEndAndTheEquippedSkinIsTheCannon) {
+TEST(ChestScreens, AStarChestOpensWithItsStarsAndGivesItsTextureBackAndTheEquippedSkinIsTheCannon) {
     const auto dir = std::filesystem::temp_directory_path() / "bb-chest-screens";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -68,18 +59,21 @@ TEST(ChestScreens, AStarChestOpensAtTheLevelEndAndTheEquippedSkinIsTheCannon) {
     ASSERT_NE(cannons, nullptr);
     ASSERT_NE(cannons->cannon, nullptr);
     EXPECT_EQ(cannons->cannon->GetGameObject().GetName(), "Cannon_06");
-    WriteChestScreen(world, dir / "menu-pirate-cannon.png");
+    GameScreens::WriteScreen(world, dir / "menu-pirate-cannon.png");
 
-    auto* completed = world.FindObjectOfType<UI::GameCompletedViewBehaviour>(true);
     auto* chest = world.FindObjectOfType<ChestAwardWindow>(true);
     auto* save = runner.Project().FindService<SaveManager>();
     auto* coins = runner.Project().FindService<CurrencyManager>();
-    ASSERT_NE(completed, nullptr);
     ASSERT_NE(chest, nullptr);
     ASSERT_NE(save, nullptr);
     ASSERT_NE(coins, nullptr);
-    save->AddStarsCollected(3);  // a three-star win
-    completed->Open({}, 1, false, 3);
+    auto* maker = world.FindObjectOfType<ModelRenderTextureMaker>();
+    ASSERT_NE(maker, nullptr);
+    // The textures the other screens keep (the spin machine, the skin cards); each opening adds one.
+    const int kept = maker->ActiveTextureCount();
+    save->AddStarsCollected(3);  // a three-star win: 12 stored, one chest
+    bool starChestClosed = false;
+    EXPECT_TRUE(chest->Open(ECHESTTYPE::STARS, [&] { starChestClosed = true; }));
     EXPECT_TRUE(chest->isOpen());
     EXPECT_EQ(save->StarsCollected(), 2);
     const int balanceBefore = coins->currencyValue();
@@ -94,25 +88,18 @@ TEST(ChestScreens, AStarChestOpensAtTheLevelEndAndTheEquippedSkinIsTheCannon) {
         EXPECT_EQ(coins->currencyValue(), balanceBefore + chest->Reward().amount);
     }
     EXPECT_TRUE(save->GetLevelChest(1));
-    auto* maker = world.FindObjectOfType<ModelRenderTextureMaker>();
-    ASSERT_NE(maker, nullptr);
     ASSERT_NE(chest->ChestTexture(), nullptr);  // the 3D chest renders into the window
-    EXPECT_EQ(maker->ActiveTextureCount(), 1);
-    WriteChestScreen(world, dir / "star-chest.png");
-    {
-        // The chest model drew into its texture: many texels differ from the transparent clear colour.
-        const std::vector<uint8_t> texels = chest->ChestTexture()->ReadPixels();
-        int drawn = 0;
-        for (size_t i = 3; i < texels.size(); i += 4) drawn += texels[i] > 0 ? 1 : 0;
-        EXPECT_GT(drawn, 1024 * 1024 / 10);
-    }
+    EXPECT_EQ(maker->ActiveTextureCount(), kept + 1);
+    GameScreens::WriteScreen(world, dir / "star-chest.png");
+    // The chest model drew into its texture: many texels differ from the transparent clear colour.
+    EXPECT_GT(GameScreens::DrawnShare(*chest->ChestTexture()), 0.1);
 
-    // The level end waits for the chest; its continue closes it.
+    // Its continue closes it and calls back (the level end continues then).
     chest->continueButton->Press();
     ChestFrames(world, 30);
     EXPECT_FALSE(chest->isOpen());
-    EXPECT_TRUE(completed->isOpen());
-    EXPECT_EQ(maker->ActiveTextureCount(), 0);
+    EXPECT_TRUE(starChestClosed);
+    EXPECT_EQ(maker->ActiveTextureCount(), kept);
 
     // Two stars left: a star chest asked for anyway closes at once and grants nothing.
     const int balanceNow = coins->currencyValue();
@@ -123,7 +110,7 @@ TEST(ChestScreens, AStarChestOpensAtTheLevelEndAndTheEquippedSkinIsTheCannon) {
     ChestFrames(world, 150);
     EXPECT_EQ(coins->currencyValue(), balanceNow);
     EXPECT_EQ(save->StarsCollected(), 2);
-    EXPECT_EQ(maker->ActiveTextureCount(), 0);
+    EXPECT_EQ(maker->ActiveTextureCount(), kept);
 
     // A hundred menu-chest openings take one texture each and give it back as the window completes.
     int most = 0;
@@ -134,9 +121,9 @@ TEST(ChestScreens, AStarChestOpensAtTheLevelEndAndTheEquippedSkinIsTheCannon) {
         chest->ClaimReward();
         chest->continueButton->Press();
         ChestFrames(world, 1);
-        ASSERT_EQ(maker->ActiveTextureCount(), 0) << "opening " << i;
+        ASSERT_EQ(maker->ActiveTextureCount(), kept) << "opening " << i;
     }
-    EXPECT_EQ(most, 1);
+    EXPECT_EQ(most, kept + 1);
     RecordProperty("screens", dir.string());
 }
 
