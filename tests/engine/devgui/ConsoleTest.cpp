@@ -108,6 +108,29 @@ TEST_F(ConsoleTest, HistoryKeepsEveryLineOnceInARow) {
     EXPECT_EQ(console.History(), (std::vector<std::string>{"LoadLevel 1", "Bogus", "Mute on"}));
 }
 
+TEST_F(ConsoleTest, ARefusedArgumentIsTheCommandsErrorAndALockedConsoleRunsOnlyUnlockedLines) {
+    console.Add("Stars", [this](int n) {
+        if (n > 3) throw CommandError("stars must be 0 to 3, got " + std::to_string(n));
+        calls.push_back("Stars " + std::to_string(n));
+    }, {"stars"});
+    std::vector<std::string> observed;
+    console.SetObserver([&](const std::string& line) { observed.push_back(line); });
+    const ConsoleResult refused = console.Execute("Stars 9");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message, "Stars: stars must be 0 to 3, got 9");
+    EXPECT_EQ(console.Output().back().kind, ConsoleLineKind::Error);
+    EXPECT_TRUE(console.Execute("Stars 2").ok);
+
+    console.SetLock("the console is playing a recording");
+    const ConsoleResult locked = console.Execute("Stars 1");
+    EXPECT_FALSE(locked.ok);
+    EXPECT_EQ(locked.message, "the console is playing a recording");
+    EXPECT_TRUE(console.ExecuteUnlocked("Stars 3").ok);
+    console.SetLock({});
+    EXPECT_EQ(calls, (std::vector<std::string>{"Stars 2", "Stars 3"}));
+    EXPECT_EQ(observed, (std::vector<std::string>{"Stars 2", "Stars 3"})) << "only lines that ran are observed";
+}
+
 TEST(ConsoleMainTest, HelpListsCommandsWithUsage) {
     Console& c = Console::Main();
     c.Add("PickCannon", [](int) {}, {"cannonId"}, "switches the cannon");
