@@ -72,9 +72,9 @@ protected:
     }
 };
 
-TEST_F(Replay, ThreeRecordedBotLevelsReplayToTheSameLines) {
+TEST_F(Replay, ThreeRecordedLevelsOfACasualBotReplayToTheSameLines) {
     const fs::path file = root / "run.replay.json";
-    const ProgramRun recorded = ProgramTest::RunProgram("--headless --autoplay --levels 3 --seed 5 --data-dir " +
+    const ProgramRun recorded = ProgramTest::RunProgram("--headless --autoplay --bot casual --levels 3 --seed 5 --data-dir " +
                                                         (root / "rec").string() + " --record " + file.string());
     ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
     ASSERT_EQ(CountLines(recorded.out), 3) << recorded.out;
