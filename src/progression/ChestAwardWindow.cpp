@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/render/RenderTexture.h"
 #include "game/LevelManager.h"
+#include "progression/RewardParticles.h"
 #include "progression/SaveManager.h"
 #include "publisher/OmbrixAdsManager.h"
 #include "ui/ModelRenderTextureMaker.h"
@@ -63,6 +64,7 @@ bool ChestAwardWindow::Open(ECHESTTYPE type, std::function<void()> onClosed) {
     }
     CreateCorrectChest(type);
     _reward = _chestManager->DrawRandomReward(type);
+    if (_rewardChestView) _rewardChestView->SetReward(_reward);
     _isDoubled = false;
     _closeCallback = std::move(onClosed);
     Show();
@@ -79,11 +81,14 @@ void ChestAwardWindow::CreateCorrectChest(ECHESTTYPE type) {
         stars ? _chestManager->starsConfig()->m_CameraSetting : _chestManager->rvChestConfig()->m_CameraSettings;
     Engine::GameObject* instance = nullptr;
     _rt = _renderMaker->GetRenderTexture(*model, setting, instance, 1024, 1024);
+    _rewardChestView = instance ? instance->GetComponentInChildren<RewardChest3DViewBehaviour>(true) : nullptr;
     if (raw) raw->SetTexture(_rt);
 }
 
 void ChestAwardWindow::ReleaseChest() {
     if (!_rt) return;
+    if (_rewardChestView) _rewardChestView->StopParticles();
+    _rewardChestView = nullptr;
     _renderMaker->SetCameraActive(false, _rt);
     _renderMaker->RemoveTexture(_rt);
     _rt.reset();
@@ -119,6 +124,7 @@ void ChestAwardWindow::ClaimReward() {
     if (tapToContinue) tapToContinue->SetActive(true);
     SetDoubleOffer(!_isDoubled && _ombrixAds->IsRewardedAvailable());
     _itemsManager->AddReward(_reward);
+    if (_rewardChestView) _rewardChestView->PlayRewardParticle();  // one particle per booster, a burst of coins
     if (coinText) {
         coinText->SetText(RewardText(_reward));
         coinText->GetGameObject().SetActive(true);

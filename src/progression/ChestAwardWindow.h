@@ -22,6 +22,7 @@ namespace Corvane {
 class ItemsManager;
 class LevelManager;
 class ModelRenderTextureMaker;
+class RewardChest3DViewBehaviour;
 class OmbrixAdsManager;
 class SaveManager;
 
@@ -86,6 +87,8 @@ private:
     OmbrixAdsManager* _ombrixAds = nullptr;
     ModelRenderTextureMaker* _renderMaker = nullptr;
     std::shared_ptr<Engine::RenderTexture> _rt;
+    /// The reward views of the chest model shown, or null.
+    RewardChest3DViewBehaviour* _rewardChestView = nullptr;
     std::function<void()> _closeCallback;
     RewardData _reward;
     bool _isDoubled = false;
