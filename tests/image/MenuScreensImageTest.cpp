@@ -1,7 +1,8 @@
 // The menu, the options window and the shop of the real game, drawn offscreen in both layouts on a tall phone
 // (1080x2520, 9:21), a phone (1080x1920) and a tablet (1536x2048), and the menu in the languages with their own
-// scripts (a case may name the A/B configuration, "incremental" for the menu with its perk panel): every control on screen and apart from the others (the cross-promotion card included), every label
-// whole and translated, the screens' elements drawn, and the PNGs kept for a look.
+// scripts (a case may name the A/B configuration, "incremental" for the menu with its perk panel): every
+// control on screen and apart from the others (the cross-promotion card included), every label whole and
+// translated, the screens' elements drawn, and the PNGs kept for a look.
 #include <filesystem>
 #include <string>
 #include <vector>
