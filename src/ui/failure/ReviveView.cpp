@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "game/OmbrixABManager.h"
 #include "game/config/GameConfig.h"
+#include "progression/Price.h"
+#include "common/localization/LocalizationManager.h"
 #include "publisher/ads/RewardedVideoOffer.h"
 #include "ui/GameCompletedViewManager.h"
 #include "ui/GameOverViewManager.h"
@@ -16,7 +18,7 @@
 BB_REFLECT(Corvane::UI::ReviveView) {
     using V = Corvane::UI::ReviveView;
     t.Base<Corvane::UI::Window>();
-    t.Field("revive", &V::revive).Field("text", &V::text).Field("image", &V::image);
+    t.Field("revive", &V::revive).Field("text", &V::text).Field("image", &V::image).Field("offer", &V::offer);
 }
 
 namespace Corvane::UI {
@@ -26,12 +28,17 @@ void ReviveView::InjectFields(Engine::Injector& in) {
     in.Get(_overView);
     in.Optional(_staroverView);
     in.Get(_ab);
+    in.Optional(_localization);
 }
 
 void ReviveView::Inject() {
     if (const std::shared_ptr<GameConfig>& config = _ab->GetCurrentConfig()) {
         _reviveTime = config->reviveTime;
         if (text) text->SetText("+" + std::to_string(config->bulletsForRewarded));
+        if (offer) {
+            const std::string sentence = _localization ? _localization->GetLocalizedText("LOC_REVIVE_OFFER") : "LOC_REVIVE_OFFER";
+            offer->SetText(FormatCoinText(sentence, config->bulletsForRewarded));
+        }
     }
 }
 

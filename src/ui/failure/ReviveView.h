@@ -17,6 +17,9 @@ namespace Corvane {
 class GameConfig;
 class OmbrixABManager;
 class RewardedVideoOffer;
+namespace Common {
+class LocalizationManager;
+}
 }  // namespace Corvane
 
 namespace Corvane::UI {
@@ -35,6 +38,8 @@ public:
     Engine::Label* text = nullptr;
     /// Authored: the radial countdown.
     Engine::Image* image = nullptr;
+    /// Authored, optional: the offer's sentence ("LOC_REVIVE_OFFER" with the number of extra cannonballs).
+    Engine::Label* offer = nullptr;
 
     /// Opens the offer and starts the countdown.
     void Show(std::function<void(bool)> adWatched);
@@ -60,6 +65,7 @@ private:
     GameOverViewManager* _overView = nullptr;
     GameCompletedViewManager* _staroverView = nullptr;
     OmbrixABManager* _ab = nullptr;
+    Common::LocalizationManager* _localization = nullptr;
     std::function<void(bool)> _adWatched;
     bool _running = false;
     float _current = 0.0f;
