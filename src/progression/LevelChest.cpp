@@ -39,7 +39,8 @@ void ChestSpawner::Inject() {
     const std::shared_ptr<GameConfig>& config = _abManager->GetCurrentConfig();
     if (!config || !config->chestConfig || _saveManager->GetLevelChest(_levelManager->loadedLevel)) return;
     _live = true;
-    _stateChanged = _gameManager->OnGameStateChanged.Subscribe([this](GameState, GameState next) { OnGameStateChanged(next); });
+    _stateChanged = _gameManager->OnGameStateChanged.Subscribe(
+        [this](GameState, GameState next) { OnGameStateChanged(next); });
     _unloading = _levelManager->OnLevelUnloading.Subscribe([this] { Unsubscribe(); });
     const auto spawn = [this](const std::shared_ptr<Engine::Template>& tmpl) -> Engine::ParticleSystem* {
         if (!tmpl) return nullptr;
@@ -59,7 +60,9 @@ void ChestSpawner::Unsubscribe() {
     _live = false;
 }
 
-void ChestSpawner::OnDestroy() { Unsubscribe(); }
+void ChestSpawner::OnDestroy() {
+    Unsubscribe();
+}
 
 void ChestSpawner::OnGameStateChanged(GameState next) {
     if (next != GameState::Gameplay) return;
@@ -92,20 +95,22 @@ void ChestView::Start() {
     Engine::RectTransform* rect = imageRect;
     Engine::Image* picture = image;
     const auto scale = [&](float to, float time) {
-        return tweens.To([rect] { return rect->GetTransform().GetLocalScale().x; },
-                         [rect](float s) { rect->GetTransform().SetLocalScale(glm::vec3(s)); }, to, time)
+        return tweens
+            .To([rect] { return rect->GetTransform().GetLocalScale().x; },
+                [rect](float s) { rect->GetTransform().SetLocalScale(glm::vec3(s)); }, to, time)
             .SetEase(Engine::Ease::OutBack);
     };
     const auto axis = [&](int i, float to, float time, Engine::Ease ease) {
-        return tweens.To([rect, i] { return rect->anchoredPosition[i]; },
-                         [rect, i](float v) { rect->anchoredPosition[i] = v; }, to, time)
+        return tweens
+            .To([rect, i] { return rect->anchoredPosition[i]; },
+                [rect, i](float v) { rect->anchoredPosition[i] = v; }, to, time)
             .SetEase(ease);
     };
     _showSequence = tweens.NewSequence();
     _showSequence.Insert(0.0f, scale(1.2f, 0.7f))
         .Insert(0.7f, scale(1.0f, 0.3f))
-        .Insert(0.0f, tweens.To([picture] { return picture->color.a; }, [picture](float a) { picture->color.a = a; },
-                                1.0f, 0.1f))
+        .Insert(0.0f, tweens.To([picture] { return picture->color.a; },
+                                [picture](float a) { picture->color.a = a; }, 1.0f, 0.1f))
         .Insert(0.0f, axis(1, -500.0f, 1.5f, Engine::Ease::OutSine))
         .Insert(0.0f, axis(0, 230.0f, 0.5f, Engine::Ease::InSine))
         .SetAutoKill(false)
@@ -113,7 +118,9 @@ void ChestView::Start() {
         .Pause();
 }
 
-void ChestView::OnDestroy() { _acquired = {}; }
+void ChestView::OnDestroy() {
+    _acquired = {};
+}
 
 void ChestView::ChestAquired() {
     if (_window) _window->Open();

@@ -47,15 +47,17 @@ std::string RVMenuChest::FormatClaim(Common::Date date) {
     const std::chrono::hh_mm_ss<std::chrono::seconds> time{seconds - days};
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(day.year()),
-                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()), static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
     return text;
 }
 
 std::optional<Common::Date> RVMenuChest::ParseClaim(const std::string& text) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+        return std::nullopt;
     const std::chrono::year_month_day day{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(mo)),
                                           std::chrono::day(static_cast<unsigned>(d))};
     if (!day.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return std::nullopt;
@@ -114,7 +116,8 @@ bool RVMenuChest::CooldownOver(Common::Date& claim, Common::Date now, float minu
 }
 
 void RVMenuChest::UpdateRVTimer() {
-    if (!m_RVClickDateTime || !CooldownOver(*m_RVClickDateTime, UnbiasedTime::Instance().Now(), m_RVTimerInMinutes))
+    if (!m_RVClickDateTime ||
+        !CooldownOver(*m_RVClickDateTime, UnbiasedTime::Instance().Now(), m_RVTimerInMinutes))
         return;
     if (m_RVChestButton) m_RVChestButton->SetInteractable(true);
     m_AdsManager->RewardedVideoButtonShown(RewardedPlacements::RVChest.placement);
@@ -152,7 +155,8 @@ void RVMenuChest::OnRewardedChest(bool success) {
     if (!success) return;  // the offer reported the skip; the chest stays closed
     // A watched video always pays: when the window cannot show the chest, the reward is granted directly.
     if (!m_ChestAwardWindow || !m_ChestAwardWindow->Open(ECHESTTYPE::RV, {}))
-        if (m_ChestManager->rvChestConfig()) m_ItemsManager->AddReward(m_ChestManager->DrawRandomReward(ECHESTTYPE::RV));
+        if (m_ChestManager->rvChestConfig())
+            m_ItemsManager->AddReward(m_ChestManager->DrawRandomReward(ECHESTTYPE::RV));
     LaunchRVTimer();
     if (m_RVChestButton) m_RVChestButton->SetInteractable(false);
 }

@@ -6,7 +6,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "ui/BoosterPurchaseButton.h"
 
-BB_REFLECT(Corvane::RewardParticle) { t.Field("itemType", &Corvane::RewardParticle::type); }
+BB_REFLECT(Corvane::RewardParticle) {
+    t.Field("itemType", &Corvane::RewardParticle::type);
+}
 BB_REFLECT(Corvane::RewardChest3DViewBehaviour) {
     using B = Corvane::RewardChest3DViewBehaviour;
     t.Field("smokeParticles", &B::smokeParticles).Field("m_CoinParticles", &B::m_CoinParticles);
@@ -65,7 +67,9 @@ void RewardChest3DViewBehaviour::Awake() {
     GetGameObject().GetComponentsInChildren(_rewardParticles, true);
 }
 
-void RewardChest3DViewBehaviour::PlayRewardParticle() { PlayRewardParticles(_rewardParticles, _reward); }
+void RewardChest3DViewBehaviour::PlayRewardParticle() {
+    PlayRewardParticles(_rewardParticles, _reward);
+}
 
 void RewardChest3DViewBehaviour::StopParticles() {
     for (RewardParticle* particle : _rewardParticles) particle->Stop();
@@ -74,7 +78,9 @@ void RewardChest3DViewBehaviour::StopParticles() {
     if (m_BoosterPicked) m_BoosterPicked->GetGameObject().SetActive(false);
 }
 
-void RewardChest3DViewBehaviour::PlaySmokeParticle() { RewardSmokePlay(smokeParticles); }
+void RewardChest3DViewBehaviour::PlaySmokeParticle() {
+    RewardSmokePlay(smokeParticles);
+}
 
 void RewardChest3DViewBehaviour::PlayCoinParticle() {
     if (m_CoinParticles) m_CoinParticles->SetActive(true);
@@ -97,7 +103,9 @@ void PlayChestParticlesAnimationEvent::PlayCoinParticle() {
         if (object) object->SetActive(true);
 }
 
-void PlayChestParticlesAnimationEvent::PlaySmokeParticle() { RewardSmokePlay(smokeParticles); }
+void PlayChestParticlesAnimationEvent::PlaySmokeParticle() {
+    RewardSmokePlay(smokeParticles);
+}
 
 void PlayChestParticlesAnimationEvent::StopParticles() {
     RewardSmokeStop(smokeParticles);

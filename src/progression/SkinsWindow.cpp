@@ -39,7 +39,9 @@ BB_REFLECT(TestPosition) {
     t.Field("testName", &TestPosition::testName).Field("anchorMin", &TestPosition::anchorMin);
     t.Field("anchorMax", &TestPosition::anchorMax).Field("anchorPosition", &TestPosition::anchorPosition);
 }
-BB_REFLECT(SkinsWindowButton) { t.Field("positions", &SkinsWindowButton::positions); }
+BB_REFLECT(SkinsWindowButton) {
+    t.Field("positions", &SkinsWindowButton::positions);
+}
 
 namespace Corvane {
 
@@ -59,11 +61,13 @@ void SkinElement::Init(const SkinData& data, SkinsWindowController* skinsWindow)
     if (data.cannonTemplate) {
         Engine::GameObject* instance = nullptr;
         const int size = skinsWindow->textureSize;
-        _texture = _renderMaker->GetRenderTexture(*data.cannonTemplate, skinsWindow->cameraSetting, instance, size, size);
+        _texture = _renderMaker->GetRenderTexture(*data.cannonTemplate, skinsWindow->cameraSetting, instance,
+                                                  size, size);
     }
     if (cardImage) cardImage->SetTexture(_texture);
     if (levelText) levelText->SetText(std::to_string(data.requiredLevel));
-    _unlocked = _skinManager->OnSkinUnlocked.Subscribe([this](const SkinData& skin) { OnSkinUnlocked(skin); });
+    _unlocked =
+        _skinManager->OnSkinUnlocked.Subscribe([this](const SkinData& skin) { OnSkinUnlocked(skin); });
     _equipped = _skinManager->OnSkinEquipped.Subscribe([this](const SkinData& skin) { CannonChanged(skin); });
     if (button) _click = button->onClick.Subscribe([this] { Equip(); });
     if (equippedImage) equippedImage->SetActive(_saveManager->EquippedCannonSkin() == data.name);
@@ -84,11 +88,17 @@ void SkinElement::CannonChanged(const SkinData& skin) {
     if (equippedImage) equippedImage->SetActive(skin == _myData);
 }
 
-bool SkinElement::IsMarkedEquipped() const { return equippedImage && equippedImage->ActiveSelf(); }
+bool SkinElement::IsMarkedEquipped() const {
+    return equippedImage && equippedImage->ActiveSelf();
+}
 
-void SkinElement::Refresh(int currentLevel) { SetLocked(currentLevel < _myData.requiredLevel); }
+void SkinElement::Refresh(int currentLevel) {
+    SetLocked(currentLevel < _myData.requiredLevel);
+}
 
-void SkinElement::Unlock() { SetLocked(false); }
+void SkinElement::Unlock() {
+    SetLocked(false);
+}
 
 void SkinElement::Equip() {
     if (!_skinWindow) return;
@@ -188,7 +198,8 @@ void SkinsWindowController::EquipSkin(const SkinData& data) {
 
 void SkinsWindowController::ShowUnlockInfo(const SkinData& data) {
     if (text) {
-        std::string format = _localization ? _localization->GetLocalizedText("LOC_SKIN_INFO") : "LOC_SKIN_INFO";
+        std::string format =
+            _localization ? _localization->GetLocalizedText("LOC_SKIN_INFO") : "LOC_SKIN_INFO";
         const std::string level = std::to_string(data.requiredLevel);
         if (const size_t at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, level);
         text->SetText(format);
@@ -211,7 +222,8 @@ void SkinsWindowButton::Start() {
     }
     _buttton = GetComponent<Engine::Button>();
     _group = GetComponentInChildren<Engine::CanvasGroup>(true);
-    if (_group && &_group->GetGameObject() == &GetGameObject()) _group = nullptr;  // the badge is a child's group
+    if (_group && &_group->GetGameObject() == &GetGameObject())
+        _group = nullptr;  // the badge is a child's group
     if (auto* rect = GetComponent<Engine::RectTransform>())
         for (const TestPosition& position : positions)
             if (position.testName == _abManager->CurrentTestName()) {

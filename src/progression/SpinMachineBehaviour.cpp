@@ -14,15 +14,17 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/OmbrixABManager.h"
 #include "game/config/GameConfig.h"
 #include "progression/RewardParticles.h"
 #include "progression/SpinMachineConfig.h"
-#include "engine/ui/SpriteAtlas.h"
 
 using namespace Corvane;
 
-BB_REFLECT(WheelField) { t.Field("itemType", &WheelField::type).Field("angle", &WheelField::angle); }
+BB_REFLECT(WheelField) {
+    t.Field("itemType", &WheelField::type).Field("angle", &WheelField::angle);
+}
 BB_REFLECT(SpinMachineWheelBehaviour) {
     t.Field("fields", &SpinMachineWheelBehaviour::fields);
     t.Field("symbolRadius", &SpinMachineWheelBehaviour::symbolRadius);
@@ -46,6 +48,7 @@ void SpinMachineWheelBehaviour::Awake() {
     _spinTweener = tweens.To([this] { return _angle; }, [this](float a) { SetAngle(a); }, 360.0f, 3.0f)
                        .SetEase(Engine::Ease::OutQuad)
                        .SetAutoKill(false)
+                       .SetUpdate(true)
                        .SetTarget(this)
                        .SetLink(*this)
                        .OnComplete([this] { SnapPosition(); })
@@ -53,12 +56,15 @@ void SpinMachineWheelBehaviour::Awake() {
     _snapTweener = tweens.To([this] { return _angle; }, [this](float a) { SetAngle(a); }, 0.0f, snapTime)
                        .SetEase(Engine::Ease::OutBounce)
                        .SetAutoKill(false)
+                       .SetUpdate(true)
                        .SetTarget(this)
                        .SetLink(*this)
                        .Pause();
 }
 
-void SpinMachineWheelBehaviour::OnDestroy() { Engine::TweenManager::Of(GetWorld()).Kill(this); }
+void SpinMachineWheelBehaviour::OnDestroy() {
+    Engine::TweenManager::Of(GetWorld()).Kill(this);
+}
 
 void SpinMachineWheelBehaviour::BuildSymbols() {
     // Each symbol sits on the rim where turning the reel by its angle brings it in front (the reel's -x side,
@@ -66,10 +72,12 @@ void SpinMachineWheelBehaviour::BuildSymbols() {
     const std::shared_ptr<Engine::SpriteAtlas> atlas = Engine::SpriteAtlas::Default();
     for (size_t i = 0; i < fields.size(); ++i) {
         const WheelField& field = fields[i];
-        Engine::GameObject& symbol = GetWorld().CreateGameObject("Symbol" + std::to_string(i), &GetGameObject());
+        Engine::GameObject& symbol =
+            GetWorld().CreateGameObject("Symbol" + std::to_string(i), &GetGameObject());
         const glm::quat spin = glm::angleAxis(glm::radians(-field.angle), glm::vec3(0, 0, 1));
         symbol.GetTransform().SetLocalPosition(spin * glm::vec3(-symbolRadius, 0.0f, 0.0f));
-        symbol.GetTransform().SetLocalRotation(spin * glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0)));
+        symbol.GetTransform().SetLocalRotation(spin *
+                                               glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0)));
         auto& sprite = symbol.AddComponent<Engine::SpriteRenderer>();
         sprite.billboard = false;
         sprite.size = glm::vec2(symbolSize);
@@ -81,14 +89,18 @@ void SpinMachineWheelBehaviour::BuildSymbols() {
     }
 }
 
-std::string SpinMachineWheelBehaviour::SymbolSprite(ItemType type) { return RewardSpriteName(type); }
+std::string SpinMachineWheelBehaviour::SymbolSprite(ItemType type) {
+    return RewardSpriteName(type);
+}
 
 void SpinMachineWheelBehaviour::SetAngle(float angle) {
     _angle = angle;
     GetTransform().SetLocalRotation(_baseRotation * glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1)));
 }
 
-bool SpinMachineWheelBehaviour::IsTurning() const { return _spinTweener.IsPlaying() || _snapTweener.IsPlaying(); }
+bool SpinMachineWheelBehaviour::IsTurning() const {
+    return _spinTweener.IsPlaying() || _snapTweener.IsPlaying();
+}
 
 ItemType SpinMachineWheelBehaviour::GetRandomField() const {
     if (fields.empty()) return ItemType::Coin;
@@ -147,11 +159,14 @@ ItemType SpinMachineWheelBehaviour::FacingField() const {
 
 // ---------------------------------------------------------------- machine
 
-void SpinMachineBehaviour::InjectFields(Engine::Injector& in) { in.Get(_abManager); }
+void SpinMachineBehaviour::InjectFields(Engine::Injector& in) {
+    in.Get(_abManager);
+}
 
 void SpinMachineBehaviour::Inject() {
     const std::shared_ptr<GameConfig>& gameConfig = _abManager->GetCurrentConfig();
-    _config = gameConfig && gameConfig->boostersConfig ? gameConfig->boostersConfig->spinMachineConfig.get() : nullptr;
+    _config = gameConfig && gameConfig->boostersConfig ? gameConfig->boostersConfig->spinMachineConfig.get()
+                                                       : nullptr;
     if (!_config) return;
     _rewardParticles.clear();
     GetGameObject().GetComponentsInChildren(_rewardParticles, true);
@@ -161,15 +176,19 @@ void SpinMachineBehaviour::Inject() {
     _pullLeverTween = Engine::Tweens::LocalRotate(tweens, leverTransform, glm::vec3(0, 0, 90), pullTime)
                           .SetEase(Engine::Ease::InSine)
                           .SetAutoKill(false)
+                          .SetUpdate(true)
                           .OnComplete([this] { OnLeverPulled(); })
                           .Pause();
     _returnLeverTween = Engine::Tweens::LocalRotate(tweens, leverTransform, glm::vec3(0.0f), 2.0f)
                             .SetEase(Engine::Ease::InOutSine)
                             .SetAutoKill(false)
+                            .SetUpdate(true)
                             .Pause();
 }
 
-void SpinMachineBehaviour::OnDestroy() { Engine::TweenManager::Of(GetWorld()).Kill(this); }
+void SpinMachineBehaviour::OnDestroy() {
+    Engine::TweenManager::Of(GetWorld()).Kill(this);
+}
 
 void SpinMachineBehaviour::PullLever() {
     if (!_config) return;
@@ -182,11 +201,17 @@ void SpinMachineBehaviour::PullLever() {
 }
 
 void SpinMachineBehaviour::OnLeverPulled() {
-    if (_config->isFake()) FakeSpinWheels();
-    else SpinWheels();
+    if (_config->isFake())
+        FakeSpinWheels();
+    else
+        SpinWheels();
     auto& tweens = Engine::TweenManager::Of(GetWorld());
     tweens.KillById(this, "EndSpin");
-    tweens.DelayedCall(endSpinDelay, [this] { EndSpin(); }).SetTarget(this).SetId("EndSpin").SetLink(*this);
+    tweens.DelayedCall(endSpinDelay, [this] { EndSpin(); })
+        .SetUpdate(true)
+        .SetTarget(this)
+        .SetId("EndSpin")
+        .SetLink(*this);
     if (_returnLeverTween) _returnLeverTween.Restart();
 }
 
@@ -227,6 +252,7 @@ void SpinMachineBehaviour::PlayRewardParticle() {
     if (++_currentRewardId < _currentRewards.size())
         Engine::TweenManager::Of(GetWorld())
             .DelayedCall(0.5f, [this] { PlayRewardParticle(); })
+            .SetUpdate(true)
             .SetTarget(this)
             .SetId("PlayRewardParticle")
             .SetLink(*this);

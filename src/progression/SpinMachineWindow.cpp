@@ -56,7 +56,8 @@ void SpinMachineWindow::Awake() {
     }
     if (_doubleButton) _doubleClick = _doubleButton->onClick.Subscribe([this] { OnDoubleClick(); });
     if (_spinMachine)
-        _spinEnded = _spinMachine->OnSpinEnded.Subscribe([this](const std::vector<RewardData>& r) { OnSpinEnded(r); });
+        _spinEnded =
+            _spinMachine->OnSpinEnded.Subscribe([this](const std::vector<RewardData>& r) { OnSpinEnded(r); });
     if (_renderTextureImage) _renderTextureImage->SetTexture(_renderTexture);
     FadeEarnText(0.0f);
     DisableDoubleButton();
@@ -70,7 +71,9 @@ void SpinMachineWindow::OnDestroy() {
     Engine::TweenManager::Of(GetWorld()).Kill(this);
 }
 
-bool SpinMachineWindow::IsOpen() const { return _window && _window->isOpen(); }
+bool SpinMachineWindow::IsOpen() const {
+    return _window && _window->isOpen();
+}
 
 void SpinMachineWindow::SetSpinAvailable(bool available) {
     _isSpinAvailable = available;
@@ -81,8 +84,8 @@ void SpinMachineWindow::FadeEarnText(float alpha) {
     if (!earnText) return;
     _earnFade.Kill();
     _earnFade = Engine::TweenManager::Of(GetWorld())
-                    .To([this] { return earnText->color.a; }, [this](float a) { earnText->color.a = a; }, alpha,
-                        earnFadeTime)
+                    .To([this] { return earnText->color.a; }, [this](float a) { earnText->color.a = a; },
+                        alpha, earnFadeTime)
                     .SetUpdate(true)
                     .SetTarget(this)
                     .SetLink(*this);
@@ -133,9 +136,10 @@ void SpinMachineWindow::SetupNextSpin() {
     _ombrixAds->RewardedVideoButtonShown(RewardedPlacements::Spin.placement);
     _doubleButton->SetInteractable(true);
     _doubleScale.Kill();
-    _doubleScale = Engine::Tweens::Scale(Engine::TweenManager::Of(GetWorld()), _doubleButton->GetTransform(), 1.0f, 0.5f)
-                       .SetEase(Engine::Ease::OutBack)
-                       .SetUpdate(true);
+    _doubleScale =
+        Engine::Tweens::Scale(Engine::TweenManager::Of(GetWorld()), _doubleButton->GetTransform(), 1.0f, 0.5f)
+            .SetEase(Engine::Ease::OutBack)
+            .SetUpdate(true);
 }
 
 void SpinMachineWindow::DisableDoubleButton() {
@@ -163,8 +167,10 @@ void SpinMachineWindow::OnDoubleClick() {
 
 void SpinMachineWindow::OnPointerDown(Engine::PointerEventData&) {
     if (!IsOpen()) return;
-    if (_isSpinAvailable) Spin();
-    else if (!_isSpinning) Close();
+    if (_isSpinAvailable)
+        Spin();
+    else if (!_isSpinning)
+        Close();
 }
 
 void SpinMachineWindow::Close() {

@@ -36,7 +36,9 @@ class SpinMachineBehaviour;
 
 /// Scene component of the game canvas. The machine model renders into a texture shown by the raw image among
 /// its children; a tap anywhere on the window pulls the lever or, once the rewards are shown, closes it.
-class SpinMachineWindow : public Engine::Component, public Engine::Injectable, public Engine::IPointerDownHandler {
+class SpinMachineWindow : public Engine::Component,
+                          public Engine::Injectable,
+                          public Engine::IPointerDownHandler {
 public:
     /// Seconds of the reward line's fade in and out.
     static constexpr float earnFadeTime = 0.2f;
@@ -84,7 +86,8 @@ public:
     Engine::Button* DoubleButton() const { return _doubleButton; }
     /// The second pull is on offer (its button clickable).
     bool IsDoubleOffered() const;
-    /// The reward line of one reward: "+{amount}" and the reward's sprite (RewardSpriteName), then a line break.
+    /// The reward line of one reward: "+{amount}" and the reward's sprite (RewardSpriteName), then a line
+    /// break.
     static std::string RewardLine(const RewardData& reward);
 
     void InjectFields(Engine::Injector& in) override;

@@ -15,14 +15,14 @@
 #include "engine/ui/Label.h"
 #include "image/GameScreens.h"
 #include "progression/CurrencyManager.h"
-#include "progression/SpinMachineBehaviour.h"
 #include "progression/SkinManager.h"
 #include "progression/SkinsWindow.h"
+#include "progression/SpinMachineBehaviour.h"
 #include "progression/SpinMachineWindow.h"
 #include "shooting/Cannon.h"
 #include "shooting/CannonController.h"
-#include "ui/Window.h"
 #include "ui/ModelRenderTextureMaker.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -30,12 +30,14 @@ using namespace Corvane;
 
 using GameScreens::DrawnShare;
 using GameScreens::WriteScreen;
-void SpinFrames(Engine::World& world, int n) { GameScreens::Frames(world, n); }
+void SpinFrames(Engine::World& world, int n) {
+    GameScreens::Frames(world, n);
+}
 
 /// Coins plus every booster count: what the player owns of the spin's rewards.
 int Owned(CurrencyManager& coins, ItemsManager& items) {
-    return coins.currencyValue() + items.GetItemCount(ItemType::Booster1) + items.GetItemCount(ItemType::Booster2) +
-           items.GetItemCount(ItemType::Booster3);
+    return coins.currencyValue() + items.GetItemCount(ItemType::Booster1) +
+           items.GetItemCount(ItemType::Booster2) + items.GetItemCount(ItemType::Booster3);
 }
 
 TEST(SpinMachineScreens, TheMachinePaysWhatItsReelsShowAndTheSkinCardsEquipTheirCannons) {
@@ -74,7 +76,8 @@ TEST(SpinMachineScreens, TheMachinePaysWhatItsReelsShowAndTheSkinCardsEquipTheir
     WriteScreen(world, dir / "spin-ready.png");
 
     std::vector<std::vector<RewardData>> granted;
-    auto sub = window->OnRewardsGranted.Subscribe([&](const std::vector<RewardData>& r) { granted.push_back(r); });
+    auto sub =
+        window->OnRewardsGranted.Subscribe([&](const std::vector<RewardData>& r) { granted.push_back(r); });
     const int before = Owned(*coins, *items);
     window->Spin();
     SpinFrames(world, 90);  // 1.5 s: every reel still turning
@@ -159,7 +162,8 @@ TEST(SpinMachineScreens, TheMachinePaysWhatItsReelsShowAndTheSkinCardsEquipTheir
     SpinFrames(world, 5);
     EXPECT_EQ(cannons->cannonData, locked->MyData().name);
     ASSERT_NE(cannons->cannon, nullptr);
-    EXPECT_EQ(cannons->cannon->GetGameObject().GetName(), locked->MyData().cannonTemplate->root.value("name", ""));
+    EXPECT_EQ(cannons->cannon->GetGameObject().GetName(),
+              locked->MyData().cannonTemplate->root.value("name", ""));
     EXPECT_TRUE(locked->IsMarkedEquipped());
     EXPECT_FALSE(skins->elements.front()->IsMarkedEquipped());
     WriteScreen(world, dir / "skins-equipped.png");

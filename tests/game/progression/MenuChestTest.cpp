@@ -11,7 +11,9 @@ using namespace Corvane;
 using namespace std::chrono_literals;
 using Common::Date;
 
-Date At(std::chrono::seconds sinceMidnight) { return Date(std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + sinceMidnight); }
+Date At(std::chrono::seconds sinceMidnight) {
+    return Date(std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + sinceMidnight);
+}
 
 TEST(MenuChest, AClaimAtTenHidesTheChestUntilHalfPastAlsoAfterARestartAtTenPastTen) {
     const Date claimed = At(10h);
@@ -25,7 +27,10 @@ TEST(MenuChest, AClaimAtTenHidesTheChestUntilHalfPastAlsoAfterARestartAtTenPastT
         std::chrono::seconds now;
         bool over;
     };
-    for (const Case& c : {Case{10h, false}, {10h + 10min, false}, {10h + 29min + 59s, false}, {10h + 30min, true},
+    for (const Case& c : {Case{10h, false},
+                          {10h + 10min, false},
+                          {10h + 29min + 59s, false},
+                          {10h + 30min, true},
                           {11h, true}}) {
         Date claim = *restored;
         EXPECT_EQ(RVMenuChest::CooldownOver(claim, At(c.now), 30.0f), c.over) << c.now.count() << " s";
@@ -41,7 +46,8 @@ TEST(MenuChest, AClockSetBackOrADamagedClaimNeverHidesTheChestForLongerThanOneCo
     EXPECT_EQ(claim, setBack);
     EXPECT_TRUE(RVMenuChest::CooldownOver(claim, setBack + 30min, 30.0f));
     // Text that is not a claim reads as none (the chest is available).
-    for (const char* text : {"", "yesterday", "2026-13-01 10:00:00", "2026-06-01 25:00:00", "2026-06-01 10:00:00x"})
+    for (const char* text :
+         {"", "yesterday", "2026-13-01 10:00:00", "2026-06-01 25:00:00", "2026-06-01 10:00:00x"})
         EXPECT_FALSE(RVMenuChest::ParseClaim(text).has_value()) << text;
 }
 
