@@ -25,7 +25,7 @@
 #include "progression/CurrencyView.h"
 #include "progression/EarnedCoinsLabel.h"
 #include "progression/PurchasingManager.h"
-#include "ui/GameCompletedViewBehaviour.h"
+#include "ui/GameCompletedViewManager.h"
 
 namespace {
 
@@ -123,8 +123,8 @@ TEST(CoinScreens, MenuShowsTheBalanceAndTheIdleOfferAndTheLevelEndItsCoins) {
     EXPECT_EQ(offer->tapToStart->alpha, 1.0f);
     WriteCoinScreen(world, dir / "menu-claimed.png");
 
-    auto* earned = world.FindObjectOfType<EarnedCoinsLabel>(true);
-    auto* completed = world.FindObjectOfType<UI::GameCompletedViewBehaviour>(true);
+    auto* earned = world.FindObjectOfType<EarnedCoinsLabel>();  // the coins row of the layout shown
+    UI::IGameCompletedView* completed = runner.Project().FindService<UI::GameCompletedViewManager>()->view;
     ASSERT_NE(earned, nullptr);
     ASSERT_NE(completed, nullptr);
     earned->OnLevelEnded(3, 55, true);

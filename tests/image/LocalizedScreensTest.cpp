@@ -17,8 +17,10 @@
 #include "engine/render/Screen.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
+#include "boot/ProjectContext.h"
 #include "game/GameManager.h"
-#include "ui/GameCompletedViewBehaviour.h"
+#include "game/GameManager.h"
+#include "ui/GameCompletedViewManager.h"
 
 namespace {
 
@@ -87,8 +89,10 @@ TEST_P(LocalizedScreens, MenuAndLevelEndDrawEveryCharacter) {
     for (const std::string& text : menu.texts) EXPECT_EQ(text.find("LOC_"), std::string::npos) << text;
     WriteScreen(world, dir / "menu.png");
 
-    auto* completed = world.FindObjectOfType<UI::GameCompletedViewBehaviour>(true);
+    // Level 3 won: its end reaches the labels, then the registered completion screen opens.
+    UI::IGameCompletedView* completed = runner.Project().FindService<UI::GameCompletedViewManager>()->view;
     ASSERT_NE(completed, nullptr);
+    runner.Project().FindService<GameManager>()->OnLevelEnded(3, 50, true);
     completed->Open({}, 3, false, 2);
     for (int i = 0; i < 60; ++i) world.Tick(1.0f / 60.0f);
     const Shown levelEnd = VisibleLabels(world);
