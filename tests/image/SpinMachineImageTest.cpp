@@ -28,14 +28,12 @@ namespace {
 
 using namespace Corvane;
 
-using GameScreens::DrawnShare;
-using GameScreens::WriteScreen;
 void SpinFrames(Engine::World& world, int n) {
     GameScreens::Frames(world, n);
 }
 
 /// Coins plus every booster count: what the player owns of the spin's rewards.
-int Owned(CurrencyManager& coins, ItemsManager& items) {
+int SpinRewardsOwned(CurrencyManager& coins, ItemsManager& items) {
     return coins.currencyValue() + items.GetItemCount(ItemType::Booster1) +
            items.GetItemCount(ItemType::Booster2) + items.GetItemCount(ItemType::Booster3);
 }
@@ -73,19 +71,19 @@ TEST(SpinMachineScreens, TheMachinePaysWhatItsReelsShowAndTheSkinCardsEquipTheir
     SpinFrames(world, 30);
     ASSERT_TRUE(window->IsOpen());
     EXPECT_TRUE(window->isSpinAvailable());
-    WriteScreen(world, dir / "spin-ready.png");
+    GameScreens::WriteScreen(world, dir / "spin-ready.png");
 
     std::vector<std::vector<RewardData>> granted;
     auto sub =
         window->OnRewardsGranted.Subscribe([&](const std::vector<RewardData>& r) { granted.push_back(r); });
-    const int before = Owned(*coins, *items);
+    const int before = SpinRewardsOwned(*coins, *items);
     window->Spin();
     SpinFrames(world, 90);  // 1.5 s: every reel still turning
     EXPECT_TRUE(window->IsSpinning());
     for (SpinMachineWheelBehaviour* reel : machine->wheels) EXPECT_TRUE(reel->IsTurning());
-    WriteScreen(world, dir / "spin-mid.png");
+    GameScreens::WriteScreen(world, dir / "spin-mid.png");
     // The machine drew into its texture: a good part of it is not the transparent clear colour.
-    EXPECT_GT(DrawnShare(*window->MachineTexture()), 0.15);
+    EXPECT_GT(GameScreens::DrawnShare(*window->MachineTexture()), 0.15);
 
     SpinFrames(world, 60 * 3 + 30);  // past the rewards (3.5 s after the lever's 0.3 s)
     ASSERT_EQ(granted.size(), 1u);
@@ -103,13 +101,13 @@ TEST(SpinMachineScreens, TheMachinePaysWhatItsReelsShowAndTheSkinCardsEquipTheir
         paid += reward.amount;
         lines += SpinMachineWindow::RewardLine(reward);
     }
-    EXPECT_EQ(Owned(*coins, *items), before + paid);
+    EXPECT_EQ(SpinRewardsOwned(*coins, *items), before + paid);
     ASSERT_NE(window->earnText, nullptr);
     EXPECT_EQ(window->earnText->text, lines);
     EXPECT_TRUE(window->earnText->GetLayout().missingSprites.empty()) << lines;
     EXPECT_TRUE(window->IsDoubleOffered());
     SpinFrames(world, 30);
-    WriteScreen(world, dir / "spin-rewards.png");
+    GameScreens::WriteScreen(world, dir / "spin-rewards.png");
 
     // The second pull: a watched video makes one more spin available, and only one.
     window->OnDoubleClick();
@@ -137,11 +135,11 @@ TEST(SpinMachineScreens, TheMachinePaysWhatItsReelsShowAndTheSkinCardsEquipTheir
     ASSERT_NE(skinsWindow, nullptr);
     skinsWindow->Open(true);
     SpinFrames(world, 20);
-    WriteScreen(world, dir / "skins.png");
+    GameScreens::WriteScreen(world, dir / "skins.png");
     std::vector<std::vector<uint8_t>> pictures;
     for (SkinElement* card : skins->elements) {
         ASSERT_NE(card->Texture(), nullptr) << card->MyData().name;
-        EXPECT_GT(DrawnShare(*card->Texture()), 0.05) << card->MyData().name << " draws its cannon";
+        EXPECT_GT(GameScreens::DrawnShare(*card->Texture()), 0.05) << card->MyData().name << " draws its cannon";
         pictures.push_back(card->Texture()->ReadPixels());
         EXPECT_EQ(card->IsUnlocked(), card == skins->elements.front()) << card->MyData().name;
     }
@@ -166,7 +164,7 @@ TEST(SpinMachineScreens, TheMachinePaysWhatItsReelsShowAndTheSkinCardsEquipTheir
               locked->MyData().cannonTemplate->root.value("name", ""));
     EXPECT_TRUE(locked->IsMarkedEquipped());
     EXPECT_FALSE(skins->elements.front()->IsMarkedEquipped());
-    WriteScreen(world, dir / "skins-equipped.png");
+    GameScreens::WriteScreen(world, dir / "skins-equipped.png");
     RecordProperty("screens", dir.string());
 }
 
