@@ -5,7 +5,7 @@
 using namespace Corvane;
 
 BB_REFLECT(GameEventType) { t.Field("priority", &GameEventType::priority); }
-BB_REFLECT(SoldierAttitude) {}
+BB_REFLECT(SoldierAttitude) { t.Field("name", &SoldierAttitude::name); }
 BB_REFLECT(EmoteConfigEntry) {
     t.Field("gameEvent", &EmoteConfigEntry::gameEvent).Field("soldierAttitude", &EmoteConfigEntry::soldierAttitude);
     t.Field("emotes", &EmoteConfigEntry::emotes);

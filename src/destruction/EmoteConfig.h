@@ -36,7 +36,10 @@ private:
 };
 
 /// A knight's attitude: an identity used as a key of the reaction table.
-struct SoldierAttitude {};
+struct SoldierAttitude {
+    /// The attitude's name as testers read it ("Brave").
+    std::string name;
+};
 
 /// Emotes a knight of an attitude shows for an event.
 struct EmoteConfigEntry {

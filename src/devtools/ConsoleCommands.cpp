@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "common/storage/PersistentStorage.h"
+#include "destruction/EmoteConfig.h"
+#include "destruction/emotes/GameEventBus.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
@@ -246,7 +248,9 @@ void ConsoleCommands::PickCannon(int cannonId) {
 void ConsoleCommands::DisplayAttitude() {
     ConsoleCommands& self = Require();
     if (!self._attitudeController) throw Engine::CommandError("no attitude controller in this scene");
-    const std::string text = self._attitudeController->CurrentAttitudeText();
+    const auto& attitude = self._attitudeController->CurrentAttitude();
+    const std::string text = attitude ? "attitude: " + (attitude->name.empty() ? std::string("unnamed") : attitude->name)
+                                      : std::string("attitude: none (no level loaded)");
     Engine::Log::Info(text);
     Engine::Console::Main().Print(text);
 }

@@ -11,6 +11,7 @@
 
 namespace Corvane {
 
+class AttitudeController;
 class LevelManager;
 class OmbrixABManager;
 class SaveManager;
@@ -22,14 +23,6 @@ class PersistentStorage;
 namespace UI {
 class GameCompletedViewManager;
 }
-
-/// Reports the knights' current mood for DisplayAttitude (implemented by the emote service when present).
-class IAttitudeSource {
-public:
-    virtual ~IAttitudeSource() = default;
-    /// The current attitude as text.
-    virtual std::string CurrentAttitudeText() const = 0;
-};
 
 /// Scene component of the game scene. When created it registers its commands with the developer console
 /// (Engine::Console::Main()); they act on the one living instance. A command given a bad argument reports a
@@ -88,7 +81,7 @@ private:
     OmbrixABConfigMap* _configMap = nullptr;
     LevelManager* _levelManager = nullptr;
     SkinManager* _skinManager = nullptr;
-    IAttitudeSource* _attitudeController = nullptr;
+    AttitudeController* _attitudeController = nullptr;
     SaveManager* _saveManager = nullptr;
     bool _registered = false;
 
