@@ -43,7 +43,7 @@ def target_rate(level, is_boss):
     return max(0.80, 0.95 - 0.15 * (level - 4) / 41.0)
 
 
-MIN_BUDGET, MIN_BOSS_BUDGET = 3, 5
+MIN_BUDGET, MIN_BOSS_BUDGET = 3, 4
 
 
 def _share(shots, limit):
