@@ -33,21 +33,11 @@
 #include "ui/hud/HudViews.h"
 #include "ui/hud/LevelProgressBar.h"
 #include "ui/levelend/NewStarLevelCompleteView.h"
+#include "ScreenLayoutChecks.h"
 
 namespace {
 
 using namespace Corvane;
-
-struct EndScreenRect {
-    glm::vec2 lo, hi;
-    bool Overlaps(const EndScreenRect& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
-};
-
-EndScreenRect EndScreenRectOf(Engine::Component& c) {
-    glm::vec3 corners[4];
-    c.GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);  // overlay canvas: world units are pixels
-    return {glm::vec2(corners[0]), glm::vec2(corners[2])};
-}
 
 /// One offscreen run of the game at a screen size, in one layout.
 struct EndScreensRun {
@@ -95,44 +85,11 @@ struct EndScreensRun {
     }
 };
 
-/// The share of the rectangle's pixels that differ from `before` (what was there without the screen).
-float EndScreenChangedShare(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after, const EndScreenRect& r) {
-    const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
-    int changed = 0, total = 0;
-    for (int y = std::max(0, static_cast<int>(r.lo.y)); y < std::min(h, static_cast<int>(r.hi.y)); ++y)
-        for (int x = std::max(0, static_cast<int>(r.lo.x)); x < std::min(w, static_cast<int>(r.hi.x)); ++x, ++total) {
-            const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-            changed += std::abs(before[i] - after[i]) + std::abs(before[i + 1] - after[i + 1]) +
-                           std::abs(before[i + 2] - after[i + 2]) > 40;
-        }
-    return total ? static_cast<float>(changed) / total : 0.0f;
-}
-
-/// Every shown label below `root` drew all of its text and shows no code; every shown control and label
-/// lies on screen, and no two buttons overlap.
+/// Every shown label below `root` drew all of its text, shows no code and lies on screen; its shown controls
+/// are on screen and apart.
 void ExpectScreenHolds(Engine::Component& root, const std::string& what) {
-    std::vector<Engine::Label*> labels;
-    root.GetGameObject().GetComponentsInChildren(labels, false);
-    const EndScreenRect screen{{0, 0}, {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())}};
-    int shown = 0;
-    for (Engine::Label* label : labels) {
-        if (label->text.empty()) continue;
-        ++shown;
-        const Engine::TextLayout& layout = label->GetLayout();
-        EXPECT_TRUE(layout.missing.empty()) << what << ": " << label->text;
-        EXPECT_TRUE(layout.missingSprites.empty()) << what << ": " << label->text;
-        EXPECT_EQ(label->text.find("LOC_"), std::string::npos) << what << ": " << label->text;
-        const EndScreenRect r = EndScreenRectOf(*label);
-        EXPECT_TRUE(r.lo.x >= -1 && r.lo.y >= -1 && r.hi.x <= screen.hi.x + 1 && r.hi.y <= screen.hi.y + 1)
-            << what << ": '" << label->text << "' is cut off at the screen's edge";
-    }
-    EXPECT_GT(shown, 0) << what;
-    std::vector<Engine::Button*> buttons;
-    root.GetGameObject().GetComponentsInChildren(buttons, false);
-    for (size_t i = 0; i < buttons.size(); ++i)
-        for (size_t j = i + 1; j < buttons.size(); ++j)
-            EXPECT_FALSE(EndScreenRectOf(*buttons[i]).Overlaps(EndScreenRectOf(*buttons[j])))
-                << what << ": " << buttons[i]->GetGameObject().GetName() << " overlaps " << buttons[j]->GetGameObject().GetName();
+    EXPECT_GT(ScreenChecks::ExpectLabelsWhole(root.GetGameObject(), what), 0) << what;
+    ScreenChecks::ExpectControlsApartAndOnScreen(ScreenChecks::ShownControls({&root.GetGameObject()}), what);
 }
 
 struct EndScreenLayout {
@@ -162,8 +119,8 @@ TEST_P(LevelEndScreensImage, HudGameOverSkipAndCompletionAreDrawnWhole) {
     ASSERT_NE(counter, nullptr);
     run.Write("hud.png");
     const std::vector<uint8_t> hud = run.Pixels();
-    EXPECT_GT(EndScreenChangedShare(menu, hud, EndScreenRectOf(*bar)), 0.2f) << "the progress bar is drawn";
-    EXPECT_GT(EndScreenChangedShare(menu, hud, EndScreenRectOf(*counter)), 0.2f) << "the cannonball counter is drawn";
+    EXPECT_GT(ScreenChecks::ChangedShare(menu, hud, ScreenChecks::PixelsOf(*bar)), 0.2f) << "the progress bar is drawn";
+    EXPECT_GT(ScreenChecks::ChangedShare(menu, hud, ScreenChecks::PixelsOf(*counter)), 0.2f) << "the cannonball counter is drawn";
     EXPECT_EQ(counter->GetComponentInChildren<Engine::Label>()->text, std::to_string(game->cannonballsRemainingCount()));
     EXPECT_EQ(bar->currentLevelLabel->text, "1");
     EXPECT_EQ(bar->nextLevelLabel->text, "2");
@@ -179,8 +136,8 @@ TEST_P(LevelEndScreensImage, HudGameOverSkipAndCompletionAreDrawnWhole) {
     ASSERT_TRUE(gameOver->reviveGroup->IsRunning()) << "a video is available: the revive is offered";
     run.Write("game-over.png");
     const std::vector<uint8_t> lost = run.Pixels();
-    EXPECT_GT(EndScreenChangedShare(hud, lost, EndScreenRectOf(*gameOver->reviveGroup->revive)), 0.3f) << "the revive button is drawn";
-    EXPECT_GT(EndScreenChangedShare(hud, lost, EndScreenRectOf(*gameOver->retryButton)), 0.3f) << "the retry button is drawn";
+    EXPECT_GT(ScreenChecks::ChangedShare(hud, lost, ScreenChecks::PixelsOf(*gameOver->reviveGroup->revive)), 0.3f) << "the revive button is drawn";
+    EXPECT_GT(ScreenChecks::ChangedShare(hud, lost, ScreenChecks::PixelsOf(*gameOver->retryButton)), 0.3f) << "the retry button is drawn";
     EXPECT_NE(gameOver->coinsText->text.find('%'), std::string::npos) << gameOver->coinsText->text;
     ExpectScreenHolds(*gameOver, "game over");
 
@@ -191,7 +148,7 @@ TEST_P(LevelEndScreensImage, HudGameOverSkipAndCompletionAreDrawnWhole) {
     ASSERT_NE(skip, nullptr);
     ASSERT_TRUE(skip->isOpen());
     run.Write("skip.png");
-    EXPECT_GT(EndScreenChangedShare(hud, run.Pixels(), EndScreenRectOf(*skip->plunger)), 0.3f) << "the dynamite is drawn";
+    EXPECT_GT(ScreenChecks::ChangedShare(hud, run.Pixels(), ScreenChecks::PixelsOf(*skip->plunger)), 0.3f) << "the dynamite is drawn";
     ExpectScreenHolds(*skip, "skip");
     game->ChangeMenuState(MenuState::None);
 
@@ -207,9 +164,9 @@ TEST_P(LevelEndScreensImage, HudGameOverSkipAndCompletionAreDrawnWhole) {
     const std::vector<uint8_t> won = run.Pixels();
     for (Engine::RectTransform* star : stars->fullStars) {
         EXPECT_TRUE(star->GetGameObject().ActiveInHierarchy());
-        EXPECT_GT(EndScreenChangedShare(hud, won, EndScreenRectOf(*star)), 0.3f) << "every star is drawn";
+        EXPECT_GT(ScreenChecks::ChangedShare(hud, won, ScreenChecks::PixelsOf(*star)), 0.3f) << "every star is drawn";
     }
-    EXPECT_GT(EndScreenChangedShare(hud, won, EndScreenRectOf(*stars->ContinueButton())), 0.2f) << "the continue is drawn";
+    EXPECT_GT(ScreenChecks::ChangedShare(hud, won, ScreenChecks::PixelsOf(*stars->ContinueButton())), 0.2f) << "the continue is drawn";
     ExpectScreenHolds(*stars, "level complete");
 }
 
