@@ -17,6 +17,7 @@
 #include "boosters/PerksManager.h"
 #include "boot/ApplicationEventsManager.h"
 #include "boot/SessionManager.h"
+#include "boot/installers/DirectionLightMonoInstaller.h"
 #include "boot/installers/LocalizationInstaller.h"
 #include "boot/installers/SceneInstallers.h"
 #include "cameras/CameraRigs.h"
@@ -38,6 +39,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -53,11 +55,13 @@
 #include "progression/ChestConfigs.h"
 #include "progression/CurrencyManager.h"
 #include "progression/PurchasingManager.h"
+#include "progression/map/LevelMapController.h"
 #include "progression/ChestManager.h"
 #include "ui/ModelRenderTextureMaker.h"
 #include "publisher/PublisherInstallers.h"
 #include "publisher/PublisherRunOptions.h"
 #include "progression/SaveManager.h"
+#include "progression/SkinManager.h"
 #include "shooting/BaseballInput.h"
 #include "shooting/CannonBall.h"
 #include "shooting/CannonController.h"
@@ -92,6 +96,7 @@ public:
         c.Bind<GameManager>().AsSingle().NonLazy();
         c.Bind<CurrencyManager>().AsSingle().NonLazy();
         c.Bind<ChestManager>().AsSingle().NonLazy();
+        c.Bind<SkinManager>().AsSingle().NonLazy();
         c.Bind<PerksManager>().AsSingle().NonLazy();
         c.Bind<ItemsManager>().AsSingle().NonLazy();
         c.Bind<PurchasingManager>().AsSingle().NonLazy();
@@ -100,6 +105,7 @@ public:
         c.Install(publisher);
         c.Bind<CameraService>().AsSingle().NonLazy();
         c.Bind<FrenzyManager>().AsSingle().NonLazy();
+        c.Bind<LevelMapController>().AsSingle().NonLazy();
     }
 };
 
@@ -227,6 +233,10 @@ public:
         aimCamera = &aimRig.AddComponent<Engine::VirtualCamera>();
         aimCamera->fieldOfView = 50.0f;
         aimRig.AddComponent<AimCameraController>();
+        // The play light, bound as the game scene binds it (the map switches it off while open).
+        Engine::GameObject& sun = world.CreateGameObject("Directional Light", &root);
+        auto& sunInstaller = sun.AddComponent<DirectionLightMonoInstaller>();
+        sunInstaller.light = &sun.AddComponent<Engine::Light>();
         Engine::GameObject& level = world.CreateGameObject("Level", &root);
         levels = &level.AddComponent<LevelManager>();
         level.AddComponent<LevelInstaller>();

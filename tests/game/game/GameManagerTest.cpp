@@ -41,6 +41,8 @@ struct FakeCompletedView : UI::IGameCompletedView {
         answer = std::move(callback);
     }
     void Closed() override {}
+    bool IsShown() override { return opened > 0; }
+    Engine::Button* ContinueButton() override { return nullptr; }
 };
 
 Engine::Haptics& AddHaptics(Engine::World& world) {

@@ -82,20 +82,19 @@ TEST(Ads, ALostLevelOffersTheReviveOnceAndAWatchedVideoGivesCannonballs) {
         w.game.config->bulletsForRewarded = 3;
         w.Boot();
         w.Lose();
-        Engine::GameObject& revive = w.gameOver->reviveButton->GetGameObject();
-        EXPECT_EQ(revive.ActiveSelf(), c.offered);
+        EXPECT_EQ(w.gameOver->reviveGroup->IsRunning(), c.offered);
         if (!c.offered) {
             EXPECT_EQ(w.gm->gameState, GameState::GameOver);  // the loss was final at once
             continue;
         }
-        w.gameOver->reviveButton->Press();
+        w.gameOver->reviveGroup->revive->Press();
         EXPECT_TRUE(w.gm->IsReviveUsed());
         EXPECT_EQ(w.gm->cannonballsRemainingCount(), 3);
         w.Seconds(1.0f);
         EXPECT_EQ(w.gm->roundState, RoundState::Aiming);
         // The second loss of the level offers no revive.
         w.Lose();
-        EXPECT_FALSE(revive.ActiveSelf());
+        EXPECT_FALSE(w.gameOver->reviveGroup->IsRunning());
         const std::vector<Event> expected = {
             {"RV Chance", {{"placement", "revive"}, {"bossLevel", false}}},
             {"RV Started", {{"placement", "revive"}, {"bossLevel", false}}},

@@ -20,6 +20,7 @@
 #include "ui/GameCompletedViewManager.h"
 #include "ui/GameOverView.h"
 #include "ui/GameOverViewManager.h"
+#include "ui/failure/ReviveView.h"
 #include "game/GameManager.h"
 #include "game/game/GameTestWorld.h"
 #include "progression/CurrencyManager.h"
@@ -58,6 +59,8 @@ inline std::vector<Event> ReadEvents(const std::filesystem::path& path) {
 struct ContinueAtOnce : UI::IGameCompletedView {
     void Open(std::function<void(bool)> callback, int, bool, int) override { callback(false); }
     void Closed() override {}
+    bool IsShown() override { return false; }
+    Engine::Button* ContinueButton() override { return nullptr; }
 };
 
 /// The events that `keep` accepts, in order.
@@ -117,11 +120,14 @@ struct PublisherWorld {
         levels = &root.AddComponent<LevelManager>();
         c.Bind<LevelManager>().FromInstance(levels);
         c.Bind<ApplicationEventsManager>().FromInstance(&root.AddComponent<ApplicationEventsManager>());
-        // The interim game-over panel ends a lost level at once; the completion screen continues at once.
+        // The game-over screen with its revive offer; the completion screen continues at once.
         Engine::GameObject& over = game.world.CreateGameObject("GameOver", &root);
         over.AddComponent<Engine::CanvasGroup>();
         gameOver = &over.AddComponent<UI::GameOverView>();
-        gameOver->reviveButton = &game.world.CreateGameObject("Revive", &over).AddComponent<Engine::Button>();
+        Engine::GameObject& offer = game.world.CreateGameObject("Revive", &over);
+        offer.AddComponent<Engine::CanvasGroup>();
+        gameOver->reviveGroup = &offer.AddComponent<UI::ReviveView>();
+        gameOver->reviveGroup->revive = &game.world.CreateGameObject("Watch", &offer).AddComponent<Engine::Button>();
         c.Bind<UI::GameOverViewManager>().AsSingle().NonLazy();
         c.Bind<UI::GameCompletedViewManager>().AsSingle().NonLazy();
         c.Bind<SessionManager>().AsSingle().NonLazy();
