@@ -299,6 +299,17 @@ public:
         button->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
         Tap(glm::vec2((corners[0] + corners[2]) * 0.5f));
     }
+    /// A fallen castle played to the level's end as a player does: the tap on the win prompt, then continue on
+    /// the completion screen once its stars have flown in. False when the screen never came.
+    bool ContinueAfterWin() {
+        if (!RunUntil([&] { return fades->view->IsWaitingForTap() || (completed && completed->IsShown()); }, 30.0f))
+            return false;
+        if (!completed || !completed->IsShown()) TapCentre();
+        if (!RunUntil([&] { return completed && completed->IsShown(); }, 5.0f)) return false;
+        Seconds(2.5f);
+        TapButton(completed->ContinueButton());
+        return true;
+    }
 
     /// Waits until `bar` passes `target`, then taps (the bar stops where it was when the tap lands).
     void StopBarAt(QTEbar* bar, float target) {

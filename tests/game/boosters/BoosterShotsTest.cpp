@@ -66,7 +66,9 @@ TEST(BoosterShots, TheExplosiveBallBreaksMoreThanAPlainOneAtTheSameAim) {
     EXPECT_GT(plainBroken, 0);
     EXPECT_GT(boosted.Broken(), plainBroken);
     // The ball may bring the tower down: the booster then stays with the shot until the level ends.
-    if (boosted.fades->view->IsWaitingForTap()) boosted.TapCentre();
+    if (boosted.game->IsWon()) {
+        ASSERT_TRUE(boosted.ContinueAfterWin());
+    }
     ASSERT_TRUE(boosted.RunUntil([&] { return !boosted.boosters->IsBoosterActive(); }, 10.0f));
     EXPECT_EQ(boosted.items->boosters1Count(), 0) << "spent exactly once, also when the shot ends the round";
 }
@@ -89,7 +91,9 @@ TEST(BoosterShots, TheLaserBurnsThePiecesOnItsRayAndIsNotACannonball) {
     EXPECT_EQ(g.shots, 0) << "no cannonball leaves";
     EXPECT_EQ(g.game->cannonballsRemainingCount(), 4) << "the laser costs no cannonball";
     ASSERT_TRUE(g.RunUntil([&] { return g.game->roundState == RoundState::Aiming || g.game->IsWon(); }, 30.0f));
-    if (g.fades->view->IsWaitingForTap()) g.TapCentre();
+    if (g.game->IsWon()) {
+        ASSERT_TRUE(g.ContinueAfterWin());
+    }
     EXPECT_TRUE(g.RunUntil([&] { return !g.boosters->IsBoosterActive(); }, 10.0f)) << "gone with its round";
     EXPECT_EQ(g.items->boosters2Count(), 0);
 }
