@@ -1,6 +1,8 @@
 #include "engine/di/Container.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/World.h"
 
@@ -186,9 +188,18 @@ void Container::InjectGameObject(GameObject& root) {
         if (!c->IsAlive()) continue;
         if (auto* injectable = dynamic_cast<Injectable*>(c)) Inject(*injectable);
     }
-    const auto& children = root.GetChildren();
-    for (size_t i = 0; i < children.size(); ++i)
-        if (children[i]->IsAlive()) InjectGameObject(*children[i]);
+    // Children are walked from a snapshot, so a child that moves among its siblings while being injected
+    // (SetAsLastSibling) skips none of the others; children added meanwhile get a later pass.
+    std::vector<GameObject*> pending;
+    for (const auto& child : root.GetChildren()) pending.push_back(child.get());
+    std::unordered_set<GameObject*> visited;
+    while (!pending.empty()) {
+        for (GameObject* child : pending)
+            if (visited.insert(child).second && child->IsAlive()) InjectGameObject(*child);
+        pending.clear();
+        for (const auto& child : root.GetChildren())
+            if (!visited.count(child.get())) pending.push_back(child.get());
+    }
 }
 
 Scene::Injector Container::InjectionHook() {

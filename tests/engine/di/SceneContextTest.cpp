@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -53,6 +54,14 @@ struct Hud : Component, Injectable {
     int updates = 0;
 };
 
+// Moves its object behind its siblings while it is injected, as a control that must draw on top does.
+struct Jumper : Component, Injectable {
+    void Inject() override {
+        g_events.push_back(GetName() + " injected");
+        GetGameObject().SetAsLastSibling();
+    }
+};
+
 struct ChartInstaller : Installer {
     void InstallBindings(Container& c) override { c.Bind<Wallet>().AsSingle().NonLazy(); }
 };
@@ -93,6 +102,26 @@ TEST_F(SceneContextTest, LoadedSceneIsInstalledFromItsComponentsAndInjectedBefor
     EXPECT_EQ(hidden.director, &director) << "inactive objects are injected too";
     EXPECT_EQ(hidden.container, &context.GetContainer());
     EXPECT_EQ(project.TryResolve<LevelDirector>(), nullptr);
+}
+
+TEST_F(SceneContextTest, AChildMovingAmongItsSiblingsWhileInjectedSkipsNoneOfThem) {
+    World world;
+    Container project("Project");
+    ChartInstaller chart;
+    project.Install(chart);
+    project.Start();
+    Scene& scene = world.CreateScene("Game");
+    SceneContext context(world, scene, &project);
+    GameObject& menu = world.BeginBuilding("Menu", nullptr, &scene);
+    menu.AddComponent<LevelInstaller>();
+    menu.AddComponent<LevelDirector>();
+    world.CreateGameObject("First", &menu).AddComponent<Hud>();
+    world.CreateGameObject("Jumper", &menu).AddComponent<Jumper>();
+    world.CreateGameObject("Coins", &menu).AddComponent<Hud>();
+    world.CreateGameObject("Options", &menu).AddComponent<Hud>();
+    world.FinishBuilding(menu);
+    for (const char* name : {"First", "Jumper", "Coins", "Options"})
+        EXPECT_NE(std::find(g_events.begin(), g_events.end(), std::string(name) + " injected"), g_events.end()) << name;
 }
 
 TEST_F(SceneContextTest, LoadedSceneFilesAndTemplatesAreInjectedBeforeTheirFirstFrame) {
