@@ -54,7 +54,16 @@ void SocialPanels::Awake() {
     _window->SetActive(false);
 }
 
-void SocialPanels::ShowToast(const std::string& title) {
+/// An achievement's title: a text code in the player's language, or the text itself when it is none or
+/// no translation is at hand.
+std::string SocialPanels::TitleText(const std::string& title) const {
+    if (title.rfind("LOC_", 0) != 0) return title;
+    const std::string text = PanelBuilder::Localized(_localization, title);
+    return text.empty() ? title : text;
+}
+
+void SocialPanels::ShowToast(const std::string& rawTitle) {
+    const std::string title = TitleText(rawTitle);
     _toasts.push_back(title);
     if (_toasts.size() > 1) return;
     _toastTime = 0.0f;
@@ -98,7 +107,7 @@ void SocialPanels::ShowWindow(const std::vector<Row>& rows, int bestLevel) {
         Engine::GameObject& icon = Rect(row, "Icon", {0.0f, 0.5f}, {90.0f, 90.0f}, {70.0f, 0.0f});
         AddImage(icon, rows[i].achieved ? "Check" : "Lock", glm::vec4(1.0f)).preserveAspect = true;
         Engine::GameObject& title = Rect(row, "Title", {0.5f, 0.5f}, {600.0f, 100.0f}, {50.0f, 0.0f});
-        Engine::Label& label = AddLabel(title, rows[i].title, 50.0f, kSocialInk);
+        Engine::Label& label = AddLabel(title, TitleText(rows[i].title), 50.0f, kSocialInk);
         label.alignment = Engine::TextAlignment::Left;
         if (!rows[i].achieved) label.color.a = 0.6f;
     }

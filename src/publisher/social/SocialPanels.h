@@ -63,6 +63,7 @@ public:
 private:
     Common::LocalizationManager* _localization = nullptr;
     void PlaceToast();
+    std::string TitleText(const std::string& title) const;
 
     std::deque<std::string> _toasts;
     float _toastTime = 0.0f;
