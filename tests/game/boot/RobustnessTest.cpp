@@ -237,8 +237,9 @@ TEST_F(Robustness, QuitSignalsSaveAndStopEveryModeWithinASecond) {
             if (*mode.ready) {
                 ASSERT_TRUE(run.WaitForOutput(mode.ready, 120)) << run.stderrText;
             } else {
-                // Running frames: the boot scene has saved the session by now.
-                for (int i = 0; i < 400 && !fs::exists(data / "localData.dat"); ++i) ::usleep(25000);
+                // Running frames once the boot scene has saved the session (other saves come earlier, and a
+                // sanitizer build loads the scenes for well over ten seconds).
+                for (int i = 0; i < 4800 && SavedInt(data, "session") < 1; ++i) ::usleep(25000);
                 ::usleep(500000);
             }
             run.Send(signal);
