@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BrickCastle.h"
+#include "CastleServices.h"
 #include "Figures.h"
 #include "boot/installers/EmoteInstaller.h"
 #include "common/pools/ComponentCache.h"
@@ -103,12 +104,7 @@ struct LifeScene {
         Engine::Random::InitState(1);
         map.configs.push_back(Corvane::ABTestConfigData{"default", ShippedConfig()});
         updates = &world.CreateGameObject("Updates").AddComponent<Corvane::Common::UpdateManager>();
-        container.Bind<Corvane::Common::PersistentStorage>().AsSingle();
-        container.Bind<Corvane::OmbrixABConfigMap>().FromInstance(&map);
-        container.Bind<Corvane::OmbrixABManager>().AsSingle();
-        container.Bind<Corvane::Common::ComponentCache>().AsSingle();
-        container.Bind<Corvane::Common::UpdateManager>().FromInstance(updates);
-        container.Bind<Corvane::DestructibleCache>().AsSingle();
+        Bench::BindCastleServices(container, map, updates);
         container.Bind<Corvane::SaveManager>().AsSingle();
         container.Bind<Corvane::OmbrixMarketingConfig>().AsSingle();
         Engine::Resources::LoadOrThrow<Corvane::EmoteInstaller>("configs/installers/EmoteInstaller")->InstallBindings(container);

@@ -18,6 +18,7 @@
 #include <glm/geometric.hpp>
 
 #include "BrickCastle.h"
+#include "CastleServices.h"
 #include "Figures.h"
 #include "common/pools/ComponentCache.h"
 #include "common/storage/PersistentStorage.h"
@@ -101,12 +102,7 @@ struct CastleScene {
         Engine::Random::InitState(1);
         map.configs.push_back(Corvane::ABTestConfigData{"default", setup.config});
         updates = &world.CreateGameObject("Updates").AddComponent<Corvane::Common::UpdateManager>();
-        container.Bind<Corvane::Common::PersistentStorage>().AsSingle();
-        container.Bind<Corvane::OmbrixABConfigMap>().FromInstance(&map);
-        container.Bind<Corvane::OmbrixABManager>().AsSingle();
-        container.Bind<Corvane::Common::ComponentCache>().AsSingle();
-        container.Bind<Corvane::Common::UpdateManager>().FromInstance(updates);
-        container.Bind<Corvane::DestructibleCache>().AsSingle();
+        Bench::BindCastleServices(container, map, updates);
         container.Start();
         Engine::GameObject& ground = world.CreateGameObject("Ground");
         ground.SetLayer(Engine::Layers::NameToLayer("Ground"));
