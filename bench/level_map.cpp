@@ -1,6 +1,8 @@
 // What the open level map costs: the real game (shipped configuration) in the menu with the map window open,
 // each frame rendered with and without the map camera drawing the diorama into the window's texture. The
 // figures are the difference per frame (CPU submit time, and wall time with the software rasteriser's work).
+// The open frame is also measured with the play camera forced back on: what the frame cost while the play
+// scene was still drawn under the window that covers it.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +32,7 @@ struct MapGame {
     std::unique_ptr<GameRunner> runner;
     LevelMapWindow* window = nullptr;
     LevelMapBehaviour* map = nullptr;
+    Engine::Camera* play = nullptr;  // the play scene's camera (off while the map covers the screen)
 
     MapGame() {
         const auto dir = std::filesystem::temp_directory_path() / "bb-bench-level-map";
@@ -52,7 +55,8 @@ struct MapGame {
         Frames(600);
         window = World().FindObjectOfType<LevelMapWindow>(true);
         map = World().FindObjectOfType<LevelMapBehaviour>(true);
-        if (!window || !map) {
+        play = Engine::Camera::Main(World());
+        if (!window || !map || !play) {
             std::fprintf(stderr, "bench_level_map: no level map in the game\n");
             std::exit(1);
         }
@@ -101,6 +105,13 @@ void BM_LevelMapOpenFrame(benchmark::State& state) {
     // The same open frame with and without the map camera: the difference is what drawing the diorama into
     // the window's texture costs (the map light is on in both, so the play scene's passes are alike).
     const FrameCost open = Measure(g, 30);
+    if (!g.window->HidesPlayScene()) {
+        std::fprintf(stderr, "bench_level_map: the open map still draws the play scene\n");
+        std::exit(1);
+    }
+    g.play->SetEnabled(true);
+    const FrameCost playDrawn = Measure(g, 30);
+    g.play->SetEnabled(false);
     g.map->cam->GetGameObject().SetActive(false);
     const FrameCost without = Measure(g, 30);
     g.map->cam->GetGameObject().SetActive(true);
@@ -117,6 +128,11 @@ void BM_LevelMapOpenFrame(benchmark::State& state) {
         Bench::Figure("level_map_render_texture_cpu", open.cpu - without.cpu, "ms");
         Bench::Figure("level_map_render_texture_wall", open.wall - without.wall, "ms");
         Bench::Figure("level_map_frame_wall", open.wall, "ms");
+        Bench::Figure("level_map_frame_wall_play_scene_drawn", playDrawn.wall, "ms");
+        Bench::Figure("level_map_frame_cpu", open.cpu, "ms");
+        Bench::Figure("level_map_frame_cpu_play_scene_drawn", playDrawn.cpu, "ms");
+        Bench::Figure("level_map_frame_draw_calls", open.drawCalls, "calls");
+        Bench::Figure("level_map_frame_draw_calls_play_scene_drawn", playDrawn.drawCalls, "calls");
         Bench::Figure("level_map_draw_calls", open.drawCalls - without.drawCalls, "calls");
     }
 }

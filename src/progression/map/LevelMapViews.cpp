@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Reflection.h"
 #include "engine/di/Injector.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
@@ -63,7 +64,11 @@ void LevelMapWindow::Start() {
         _levelManager->LoadCurrentLevel();
         if (LevelMapBehaviour* map = _levelMapController->view) map->Open();
     });
+    // Once the window is fully shown the play scene is hidden behind it; it comes back as soon as the window
+    // starts to fade out.
+    _subscriptions += _window->OnOpened.Subscribe([this] { HidePlayCameras(); });
     _subscriptions += _window->OnClosing.Subscribe([this] {
+        ShowPlayCameras();
         if (LevelMapBehaviour* map = _levelMapController->view) map->Close();
         _lightController->EnableDefaultLight(true);
     });
@@ -78,7 +83,21 @@ void LevelMapWindow::Start() {
     if (LevelMapBehaviour* map = _levelMapController->view) map->InitRenderTexture(_texture);
 }
 
+void LevelMapWindow::HidePlayCameras() {
+    if (!_hiddenCameras.empty()) return;
+    for (Engine::Camera* camera : Engine::Camera::AllCameras(GetWorld()))
+        if (!camera->targetTexture && camera->IsEnabled()) _hiddenCameras.emplace_back(camera);
+    for (const Engine::Ref<Engine::Camera>& camera : _hiddenCameras) camera->SetEnabled(false);
+}
+
+void LevelMapWindow::ShowPlayCameras() {
+    for (const Engine::Ref<Engine::Camera>& camera : _hiddenCameras)
+        if (camera) camera->SetEnabled(true);
+    _hiddenCameras.clear();
+}
+
 void LevelMapWindow::OnDestroy() {
+    ShowPlayCameras();
     _subscriptions.Clear();
     if (LevelMapBehaviour* map = _levelMapController ? _levelMapController->view : nullptr) map->InitRenderTexture(nullptr);
     if (_texture) _texture->Release();

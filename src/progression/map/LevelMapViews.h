@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -13,6 +14,7 @@
 
 namespace Engine {
 class Button;
+class Camera;
 class GameObject;
 class Image;
 class Label;
@@ -38,7 +40,8 @@ class Window;
 }  // namespace UI
 
 /// The map window: shows the map camera's texture; opening it loads the current level and opens the map,
-/// closing it closes the map and gives the play light back.
+/// closing it closes the map and gives the play light back. While the window covers the screen the cameras
+/// that draw the play scene to the screen are off (nothing of it would be seen).
 class LevelMapWindow : public Engine::Component, public Engine::Injectable {
 public:
     /// Authored: the picture the map is drawn into.
@@ -51,13 +54,19 @@ public:
 
     /// The texture the map camera draws into (nullptr before Start).
     const std::shared_ptr<Engine::RenderTexture>& Texture() const { return _texture; }
+    /// True while the window covers the screen and the play cameras are off.
+    bool HidesPlayScene() const { return !_hiddenCameras.empty(); }
 
 private:
+    void HidePlayCameras();
+    void ShowPlayCameras();
+
     LightController* _lightController = nullptr;
     LevelMapController* _levelMapController = nullptr;
     LevelManager* _levelManager = nullptr;
     UI::Window* _window = nullptr;
     std::shared_ptr<Engine::RenderTexture> _texture;
+    std::vector<Engine::Ref<Engine::Camera>> _hiddenCameras;
     Engine::SubscriptionSet _subscriptions;
 };
 
