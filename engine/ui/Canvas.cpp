@@ -21,6 +21,7 @@ BB_REFLECT(Engine::Canvas) {
     t.Field("planeDistance", &Engine::Canvas::planeDistance);
     t.Field("sortingOrder", &Engine::Canvas::sortingOrder);
     t.Field("worldPixelsPerUnit", &Engine::Canvas::worldPixelsPerUnit);
+    t.Field("depthTest", &Engine::Canvas::depthTest);
 }
 
 namespace Engine {

@@ -33,6 +33,8 @@ public:
     float scaleFactor = 1.0f;
     /// Raster density of text on world canvases (pixels per canvas unit).
     float worldPixelsPerUnit = 2.0f;
+    /// World canvases: hidden behind nearer scene geometry; false draws them over the scene (labels, markers).
+    bool depthTest = true;
 
     /// True when no ancestor has a canvas.
     bool IsRootCanvas() const;

@@ -258,7 +258,7 @@ void UISystem::OnCameraRendered(World& world, Camera& camera) {
         const RenderMode mode = c->EffectiveMode();
         if (mode == RenderMode::ScreenSpaceCamera && c->worldCamera == &camera) DrawCanvas(*c, &camera, viewport, false);
         else if (mode == RenderMode::WorldSpace && camera.cullingMask.Contains(c->GetGameObject().GetLayer()))
-            DrawCanvas(*c, &camera, viewport, true);
+            DrawCanvas(*c, &camera, viewport, c->depthTest);
     }
 }
 

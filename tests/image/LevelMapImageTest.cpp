@@ -1,6 +1,8 @@
 // The level map of the real game drawn offscreen through its window: at the first level, just before a boss
 // with two wins to show, and on entering the second kingdom; the PNGs are kept. Each map picture must show
-// the diorama (sea, land, castles, the pointer), never a blank or one-colour texture.
+// the diorama (sea, land, castles, the pointer, the castles' level numbers), never a blank or one-colour
+// texture.
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/platform/Png.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -87,6 +90,12 @@ MapPicture OpenMapAt(int level, int passed, bool biomeUnlocked, const std::files
         picture.height = window->Texture()->Height();
         picture.rgba = window->Texture()->ReadPixels();
     }
+    // Under the open window only the map camera draws; closing gives the play scene its camera back.
+    EXPECT_EQ(renderer->Stats().cameras, 1);
+    window->GetComponent<UI::Window>()->Close(false);
+    MapFrames(world, 1);
+    EXPECT_NE(Engine::Camera::Main(world), nullptr);
+    EXPECT_EQ(renderer->Stats().cameras, 1);  // the play camera alone while the window fades
     return picture;
 }
 
@@ -105,6 +114,11 @@ void ExpectDiorama(const MapPicture& p, const std::string& name) {
     EXPECT_GT(sea, total / 50) << name << ": no sea";
     EXPECT_LT(sea, total * 9 / 10) << name << ": nothing but sea";
     EXPECT_GT(pointer, 20) << name << ": no pointer over the current castle";
+    // The level number badges: cream discs (#ffeebd) with dark digits, a few castles' worth on screen.
+    const int badges = p.Count([](const uint8_t* c) {
+        return std::abs(c[0] - 255) < 6 && std::abs(c[1] - 238) < 6 && std::abs(c[2] - 189) < 6;
+    });
+    EXPECT_GT(badges, total / 200) << name << ": no level numbers beside the castles";
     EXPECT_LT(clear, total / 4) << name << ": the map does not fill its picture";
 }
 

@@ -22,6 +22,8 @@ BIOME_SPACING = 64.0
 CASTLE_SPACING = 4.6
 STONE = (0.78, 0.68, 0.55)
 ROOF = (0.85, 0.33, 0.24)
+CAMERA_ROTATION = [58, 90, 0]   # the map camera looks along +x, down at the castles
+NUMBER_OFFSET = (-0.8, 0.8, -2.1)  # a castle's number badge: at its foot, on the screen's right of it
 
 
 def load(path):
@@ -259,6 +261,19 @@ def tree(name, pos, kind, rnd):
                 scale=[h, h, h])
 
 
+def number_badge(name, pos, rotation):
+    """A level number beside a castle: a small world-space canvas turned to the map camera and drawn over the
+    scene, so a tower in front never hides it (held by a plain node: a canvas's own rect would pin it to its
+    parent's origin)."""
+    badge = node("Badge", None, [{"type": "RectTransform", "sizeDelta": [1.5, 1.5]}, {"type": "Canvas", "renderMode": "WorldSpace", "worldPixelsPerUnit": 96, "depthTest": False}],
+                 [node("Rim", None, [{"type": "RectTransform", "sizeDelta": [1.5, 1.5]}, {"type": "Image", "sprite": "Circle", "color": "#45170f", "raycastTarget": False}]),
+                  node("Back", None, [{"type": "RectTransform", "sizeDelta": [1.28, 1.28]}, {"type": "Image", "sprite": "Circle", "color": "#ffeebd", "raycastTarget": False}]),
+                  node("Text", None, [{"type": "RectTransform", "sizeDelta": [1.5, 1.5]},
+                                      {"type": "Label", "text": "", "fontSize": 0.78, "color": "#45170f", "alignment": "Center",
+                                       "richText": False, "wrap": False, "raycastTarget": False}])])
+    return node(name, pos, None, [badge], rotation=rotation)
+
+
 def build_map(castle_paths, per, tops):
     rnd = random.Random(16)
     biomes, castle_refs = [], []
@@ -268,7 +283,7 @@ def build_map(castle_paths, per, tops):
             {"shape": "island", "size": [76, 76], "resolution": 72, "radius": 29, "height": 0.5, "depth": 4, "seed": 3 + b,
              "bands": [[-4.0, "#8aa0a8"], [-0.3, "#f4ead2"], [0.05, "#ffffff"]]}, "materials/biomes/%sGround" % kind, False)])]
         cloud_nodes = []
-        castles = []
+        castles, numbers = [], []
         for k in range(per):
             level = b * per + k + 1
             path, is_boss = castle_paths[level - 1]
@@ -291,12 +306,14 @@ def build_map(castle_paths, per, tops):
                                       "startColor": [0.32, 0.29, 0.27, 0.85], "startColorB": [0.55, 0.5, 0.46, 0.7],
                                       "sizeOverLifetime": [0.8, 2.2], "drag": 2.0, "gravityModifier": -0.08, "shape": "Hemisphere",
                                       "shapeRadius": 0.8, "emissionEnabled": False, "bursts": [{"time": 0, "count": 12}], "maxParticles": 20}])])
+            numbers.append(number_badge("Number%d" % k, (x + NUMBER_OFFSET[0], NUMBER_OFFSET[1], z + NUMBER_OFFSET[2]), CAMERA_ROTATION))
             castles.append(node(cname, (x, 0, z), [{"type": "LevelMapCastle", "destroyed": "Biome%d/%s/Ruins" % (b, cname),
-                                                    "normal": "Biome%d/%s/Normal" % (b, cname), "crown": "Biome%d/%s/Crown" % (b, cname)}],
+                                                    "normal": "Biome%d/%s/Normal" % (b, cname), "crown": "Biome%d/%s/Crown" % (b, cname),
+                                                    "number": "Biome%d/Number%d/Badge/Text" % (b, k)}],
                                 [node("Normal", None, [mesh_renderer("templates/map/meshes/%s" % stem, "materials/biomes/%sMap" % kind)]),
                                  node("Ruins", None, [mesh_renderer("templates/map/meshes/%s_ruins" % stem, "materials/biomes/%sMap" % kind)], active=False),
                                  crown, smoke], rotation=[0, rnd.choice([-10, 0, 10]) + 180, 0]))
-        children += castles
+        children += castles + numbers
         # Dressing between the castles: the biome's vegetation and rocks.
         veg = "palm" if kind == "Desert" else kind
         for t in range(16):
@@ -331,7 +348,7 @@ def build_map(castle_paths, per, tops):
     light = node("MapLight", (0, 30, 0), [{"type": "Light", "color": "#fff4e0", "intensity": 0.8, "shadows": "None"}], rotation=[50, 60, 0], active=False)
     camera = node("MapCamera", (0, 10, 0), [{"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.5, "farClipPlane": 180, "depth": -20,
                                               "clearFlags": "SolidColor", "backgroundColor": [0.55, 0.78, 0.93, 1.0], "renderShadows": False},
-                                             {"type": "CameraDragger", "dragSpeed": 30}], rotation=[58, 90, 0])
+                                             {"type": "CameraDragger", "dragSpeed": 30}], rotation=CAMERA_ROTATION)
     pointer = node("Pointer", (0, 3, 0), [mesh_renderer({"shape": "cone", "radius": 0.35, "height": 0.8, "segments": 12}, "materials/biomes/MapPointer", False)],
                    rotation=[180, 0, 0])
     root = node("LevelMap", None, [{"type": "LevelMapBehaviour", "mapLight": "MapLight", "cam": "MapCamera", "castleCamOffset": [-10, 18, 0],

@@ -1,11 +1,14 @@
 #include "progression/map/LevelMapCastle.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/data/Reflection.h"
 #include "engine/di/Injector.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Label.h"
 #include "game/OmbrixABManager.h"
 #include "game/config/GameConfig.h"
 #include "game/config/LevelConfigs.h"
@@ -13,7 +16,8 @@
 BB_REFLECT(Corvane::LevelMapCastle) {
     t.Field("destroyed", &Corvane::LevelMapCastle::destroyed)
         .Field("normal", &Corvane::LevelMapCastle::normal)
-        .Field("crown", &Corvane::LevelMapCastle::crown);
+        .Field("crown", &Corvane::LevelMapCastle::crown)
+        .Field("number", &Corvane::LevelMapCastle::number);
 }
 
 namespace Corvane {
@@ -27,6 +31,7 @@ void LevelMapCastle::InitLevel(int level) {
     const auto& config = _abManager->GetCurrentConfig();
     const int interval = config && config->bossConfig ? config->bossConfig->levelsInterval : 0;
     if (crown) crown->SetActive(interval > 0 && level % interval == 0);
+    if (number) number->text = std::to_string(level);
 }
 
 void LevelMapCastle::Collect() {

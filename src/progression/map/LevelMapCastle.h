@@ -1,4 +1,5 @@
-// One castle of the level map: intact or in ruins, crowned on boss levels, blown up when its level is won.
+// One castle of the level map: intact or in ruins, crowned on boss levels, blown up when its level is won, with
+// its level's number beside it.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 namespace Engine {
 class GameObject;
+class Label;
 class Material;
 class MeshRenderer;
 class ParticleSystem;
@@ -27,10 +29,12 @@ public:
     Engine::GameObject* normal = nullptr;
     /// Authored: the crown of a boss castle.
     Engine::GameObject* crown = nullptr;
+    /// Authored, optional: the label that shows the castle's level number.
+    Engine::Label* number = nullptr;
 
     void InjectFields(Engine::Injector& in) override;
     void OnDestroy() override;
-    /// Labels the castle with its level; the crown shows on boss levels.
+    /// Labels the castle with its level (also on its number label); the crown shows on boss levels.
     void InitLevel(int level);
     /// Collects the renderer and particles and gives the intact model the biome's map material.
     void InitVisuals(const std::shared_ptr<Engine::Material>& material);

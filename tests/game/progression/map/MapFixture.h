@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "environment/BiomeConfig.h"
 #include "environment/LightController.h"
 #include "game/config/LevelConfigs.h"
@@ -121,6 +123,9 @@ struct MapWorld {
                 castle.normal = &world.CreateGameObject("Normal", &castleObject);
                 castle.destroyed = &world.CreateGameObject("Ruins", &castleObject);
                 castle.crown = &world.CreateGameObject("Crown", &castleObject);
+                Engine::GameObject& number = world.CreateGameObject("Number", &castleObject);
+                number.AddComponent<Engine::RectTransform>();
+                castle.number = &number.AddComponent<Engine::Label>();
                 map->castles.push_back(&castleObject);
             }
         }
