@@ -1,10 +1,14 @@
 // The level map: which castle is current, ruins, crowns and clouds for a loaded level, the progress played on
 // the next opening (across a boss level and a kingdom boundary), the light switch, and the progress not yet
-// shown surviving a restart.
+// shown surviving a restart; dragging the open map within the castles' bounds.
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/platform/Input.h"
+#include "engine/platform/InputSystem.h"
+#include "engine/render/Screen.h"
 #include "game/progression/map/MapFixture.h"
 
 namespace {
@@ -33,6 +37,7 @@ TEST(LevelMapTest, LoadedLevelGivesCurrentCastleRuinsCrownsAndClouds) {
         EXPECT_EQ(w.map->CastleInBiome(), c.castle) << c.level;
         EXPECT_EQ(w.Castle(0, 0).Level(), c.firstLabel) << c.level;
         EXPECT_EQ(w.Castle(2, 4).Level(), c.firstLabel + 14) << c.level;
+        EXPECT_EQ(w.Castle(2, 4).number->text, std::to_string(c.firstLabel + 14)) << c.level;
         for (int b = 0; b < 3; ++b) {
             EXPECT_EQ(w.States(b), c.states[b]) << "level " << c.level << " kingdom " << b;
             EXPECT_EQ(w.Biome(b).CloudsShown(), c.clouds[b]) << "level " << c.level << " kingdom " << b;
@@ -169,3 +174,50 @@ TEST(LevelMapTest, CompletedKingdomSurvivesARestartUntilTheMapShowsIt) {
 }
 
 }  // namespace
+
+TEST(LevelMapTest, DraggingMovesTheMapCameraWithinTheCastlesAndItGlidesBackAfterThreeSeconds) {
+    MapWorld w;
+    Engine::Input::Reset();
+    w.World().AddSystem<Engine::InputSystem>();
+    w.Boot(3);
+    w.map->Open();
+    w.Run(1.5f);
+    ASSERT_TRUE(w.map->IsOpened);
+    const glm::vec3 home = w.map->GetCurrentCastleCamPos();
+    const float width = static_cast<float>(Engine::Screen::Width()), height = static_cast<float>(Engine::Screen::Height());
+    // One finger from one screen fraction to another over a few frames.
+    auto drag = [&](glm::vec2 from, glm::vec2 to) {
+        Engine::Input::PointerDown(0, from * glm::vec2(width, height));
+        w.Run(1.0f / 60.0f);
+        for (int i = 1; i <= 4; ++i) {
+            Engine::Input::PointerMove(0, glm::mix(from, to, i / 4.0f) * glm::vec2(width, height));
+            w.Run(1.0f / 60.0f);
+        }
+        Engine::Input::PointerUp(0, to * glm::vec2(width, height));
+        w.Run(1.0f / 60.0f);
+    };
+    // A tenth of the screen up moves the camera a tenth of dragSpeed along x; height and z stay.
+    const float speed = w.map->cam->GetComponent<CameraDragger>()->dragSpeed;
+    drag({0.5f, 0.4f}, {0.5f, 0.5f});
+    EXPECT_NEAR(w.CameraPosition().x, home.x + 0.1f * speed, 1e-3f);
+    EXPECT_NEAR(w.CameraPosition().y, home.y, 1e-4f);
+    EXPECT_NEAR(w.CameraPosition().z, home.z, 1e-4f);
+    // Far past the last castle and across the screen both ways: the camera stops at the bounds.
+    for (int i = 0; i < 6; ++i) drag({0.5f, 0.0f}, {0.5f, 1.0f});
+    EXPECT_NEAR(w.CameraPosition().x, w.map->MaxBounds.x, 1e-4f);
+    drag({0.0f, 0.5f}, {1.0f, 0.5f});
+    EXPECT_NEAR(w.CameraPosition().z, w.map->MinBounds.y, 1e-4f);
+    drag({1.0f, 0.5f}, {0.0f, 0.5f});
+    drag({1.0f, 0.5f}, {0.0f, 0.5f});
+    EXPECT_NEAR(w.CameraPosition().z, w.map->MaxBounds.y, 1e-4f);
+    for (int i = 0; i < 8; ++i) drag({0.5f, 1.0f}, {0.5f, 0.0f});
+    EXPECT_NEAR(w.CameraPosition().x, w.map->MinBounds.x, 1e-4f);
+    EXPECT_NEAR(w.CameraPosition().y, home.y, 1e-4f);
+    // Untouched for under three seconds it stays; then it is back home within the 0.2 s glide.
+    const glm::vec3 dropped = w.CameraPosition();
+    w.Run(2.8f);
+    EXPECT_TRUE(Near(w.CameraPosition(), dropped));
+    w.Run(0.5f);
+    EXPECT_TRUE(Near(w.CameraPosition(), home));
+    Engine::Input::Reset();
+}
