@@ -40,6 +40,8 @@
 #include "progression/ChestManager.h"
 #include "progression/ClaimIdleCoinsView.h"
 #include "progression/CurrencyManager.h"
+#include "progression/map/LevelMapBehaviour.h"
+#include "progression/map/LevelMapViews.h"
 #include "shooting/BaseballInput.h"
 #include "shooting/CannonController.h"
 #include "shooting/FrenzyButton.h"
@@ -53,7 +55,10 @@
 #include "ui/GameOverViewManager.h"
 #include "ui/failure/ReviveView.h"
 #include "ui/levelend/MultiplyLevelCoinsButton.h"
+#include "ui/HandPointer.h"
 #include "ui/StateViews.h"
+#include "ui/Window.h"
+#include "ui/WindowButtons.h"
 
 BB_REFLECT(Corvane::AutoPlayer) {}
 
@@ -68,6 +73,8 @@ constexpr float kReaction = 0.6f;
 constexpr float kBarLimit = 0.97f;
 /// Reach the bot counts around a barrel it might shoot (the perfect blast radius of the default tuning).
 constexpr float kBarrelReach = 4.0f;
+/// Seconds the bot looks at the level map once its camera has arrived.
+constexpr float kMapLook = 1.5f;
 }  // namespace
 
 std::string AutoPlayResult::ToJson() const {
@@ -91,7 +98,7 @@ std::string AutoPlayResult::ToJson() const {
     }
     line += "], \"spin\": [";
     for (size_t i = 0; i < spin.size(); ++i) line += (i ? ", \"" : "\"") + spin[i] + "\"";
-    return line + "]}";
+    return line + "], \"map\": " + std::to_string(map) + "}";
 }
 
 AutoPlayer& AutoPlayer::Attach(Engine::World& world, Engine::Container& container, const AutoPlayerOptions& options) {
@@ -182,6 +189,7 @@ void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coi
     result.star2 = _gameManager->cannonballsForStars.star2;
     result.star3 = _gameManager->cannonballsForStars.star3;
     result.revived = _gameManager->IsReviveUsed();
+    result.map = std::exchange(_mapVisits, 0);
     CloseRound();
     result.rounds = std::exchange(_rounds, {});
     if (onLevelFinished) {
@@ -286,6 +294,7 @@ void AutoPlayer::LateUpdate() {
         case GameState::Menu:
             if (Wait(kReaction)) return;
             if (ClaimIdleCoins()) return;
+            if (VisitMap()) return;
             BuyPerks();
             if (_playButton) TapButton(_playButton);
             return;
@@ -341,6 +350,30 @@ bool AutoPlayer::ClaimIdleCoins() {
     const auto* panel = _claimIdleCoins->GetComponent<Engine::CanvasGroup>();
     if (!panel || panel->alpha <= 0.0f || !panel->blocksRaycasts) return false;
     return TapButton(_claimIdleCoins->claimButton);
+}
+
+bool AutoPlayer::VisitMap() {
+    // A player opens the map when its button points at itself (the map was unlocked, or a kingdom was
+    // completed), looks at it once the camera has arrived, and closes it.
+    Engine::World& world = GetWorld();
+    if (!_mapButton) _mapButton = world.FindObjectOfType<LevelMapButton>(true);
+    if (!_mapWindow) _mapWindow = world.FindObjectOfType<LevelMapWindow>(true);
+    if (!_mapButton || !_mapWindow) return false;
+    if (auto* window = _mapWindow->GetComponent<UI::Window>(); window && window->isOpen()) {
+        const auto* map = world.FindObjectOfType<LevelMapBehaviour>(true);
+        const double now = world.GetTime().time;
+        if (map && !map->IsOpened) return true;  // the camera is on its way
+        if (_mapShownAt < 0.0) _mapShownAt = now;
+        if (now - _mapShownAt < kMapLook) return true;
+        if (auto* close = _mapWindow->GetComponentInChildren<UI::CloseWindowButton>())
+            if (TapButton(close->GetComponent<Engine::Button>())) _mapShownAt = -1.0;
+        return true;
+    }
+    const bool news = _mapButton->m_HandPointer && _mapButton->m_HandPointer->IsPointing();
+    if (!news || !_mapButton->btnGo || !_mapButton->btnGo->ActiveInHierarchy()) return false;
+    if (!TapButton(_mapButton->btnGo->GetComponent<Engine::Button>())) return false;
+    ++_mapVisits;
+    return true;
 }
 
 void AutoPlayer::BuyPerks() {

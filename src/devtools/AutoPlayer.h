@@ -37,6 +37,8 @@ class ClaimIdleCoinsView;
 class CurrencyManager;
 class GameManager;
 class LevelManager;
+class LevelMapButton;
+class LevelMapWindow;
 class OmbrixABManager;
 class PerksManager;
 class QTEbar;
@@ -85,6 +87,8 @@ struct AutoPlayResult {
     std::vector<std::string> spin;
     /// The skill that played ("machine", "perfect", "good", "casual").
     std::string skill = "machine";
+    /// Times the bot opened the level map in the menu before the level (when the map button had news).
+    int map = 0;
     /// The level's cannonball budget and the most shots that still earn two and three stars.
     int budget = 0, star2 = 0, star3 = 0;
     /// A revive (extra cannonballs after running out) was taken: a win is then not a first-try win.
@@ -101,7 +105,7 @@ struct AutoPlayResult {
 
     /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..,"balance":..,"perfect":..,
     /// "boosters":..,"frenzies":..,"chest":[..],"skill":..,"budget":..,"star2":..,"star3":..,"revived":..,
-    /// "rounds":[{"shots":..,"damage":..,"barrels":..,"perfect":..},..],"spin":[..]}
+    /// "rounds":[{"shots":..,"damage":..,"barrels":..,"perfect":..},..],"spin":[..],"map":..}
     std::string ToJson() const;
 };
 
@@ -156,6 +160,7 @@ private:
     /// Answers the game-over panel: takes a revive on offer, else retries.
     void AnswerGameOver();
     bool ClaimIdleCoins();
+    bool VisitMap();
     void BuyPerks();
     static bool Crossed(float previous, float current, float target);
     void OnLevelCompleted(int level, int stars, int destruction, int coins, int perfect);
@@ -167,6 +172,8 @@ private:
     FrenzyManager* _frenzyManager = nullptr;
     FrenzyButton* _frenzyButton = nullptr;
     int _frenzies = 0;
+    int _mapVisits = 0;
+    double _mapShownAt = -1.0;
     CurrencyManager* _currencyManager = nullptr;
     PerksManager* _perksManager = nullptr;
     OmbrixABManager* _abManager = nullptr;
@@ -181,6 +188,8 @@ private:
     UI::GameOverViewManager* _gameOverViews = nullptr;
     UI::GameCompletedViewManager* _completedViews = nullptr;
     ClaimIdleCoinsView* _claimIdleCoins = nullptr;
+    LevelMapButton* _mapButton = nullptr;
+    LevelMapWindow* _mapWindow = nullptr;
     ChestAwardWindow* _chestWindow = nullptr;
 
     Engine::Rng _rng;

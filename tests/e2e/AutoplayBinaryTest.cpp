@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "e2e/ProgramRun.h"
 
@@ -53,6 +54,18 @@ TEST_F(AutoplayBinary, PrintsOneLinePerLevelRepeatsForOneSeedAndContinuesFromThe
     if (first.out.find("\"won\": false") == std::string::npos) {
         EXPECT_EQ(next.out.rfind("{\"level\": 3,", 0), 0u) << next.out;
     }
+}
+
+TEST_F(AutoplayBinary, OpensTheLevelMapOnceWhenItsButtonBringsNewsAndCountsIt) {
+    // Winning level 5 unlocks the map: back in the menu its button points at itself, the bot opens the map,
+    // waits for the camera, closes it and plays on; the visit is counted on the next level's line.
+    const ProgramRun run = Autoplay(root / "a", 6, 9);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::vector<std::string> maps;
+    for (size_t at = 0; (at = run.out.find("\"map\": ", at)) != std::string::npos; at += 7)
+        maps.push_back(run.out.substr(at + 7, 1));
+    EXPECT_EQ(maps, (std::vector<std::string>{"0", "0", "0", "0", "0", "1"})) << run.out;
+    EXPECT_EQ(run.out.find("\"won\": false"), std::string::npos) << run.out;
 }
 
 }  // namespace
