@@ -277,8 +277,9 @@ void AutoPlayer::LateUpdate() {
         return;
     }
     // After a boss level the spin machine comes before the completion screen: a tap pulls, the next closes.
-    if (auto* spin = world.FindObjectOfType<SpinMachineWindow>(); spin && spin->IsOpen()) {
-        if (!spin->IsSpinning() && !Wait(kReaction)) Tap(centre);
+    // The window found once (a search of the whole scene every frame cost a fifth of a headless run).
+    if (_spinWindow && _spinWindow->GetGameObject().ActiveInHierarchy() && _spinWindow->IsOpen()) {
+        if (!_spinWindow->IsSpinning() && !Wait(kReaction)) Tap(centre);
         return;
     }
     if (UI::IGameCompletedView* completed = _completedViews->view; completed && completed->IsShown()) {
