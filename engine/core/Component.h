@@ -18,8 +18,9 @@ class World;
 class Collider;
 struct Collision;
 
-/// Per-frame hooks a component type overrides; only components with a hook are visited for it.
-enum HookBits : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4 };
+/// Per-frame hooks a component type overrides; only components with a hook are visited for it. kHookContacts:
+/// the type overrides a collision or trigger callback (only such components are offered contacts).
+enum HookBits : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4, kHookContacts = 8 };
 
 /// Identifies a running routine so it can be stopped.
 struct CoroutineId {
@@ -111,7 +112,7 @@ public:
 
     /// Makes Start run again before the next Update (a pooled object being reused).
     void ResetStart();
-    /// Per-frame hooks this component's type overrides.
+    /// Hooks this component's type overrides (HookBits).
     uint8_t Hooks() const { return _hooks; }
 
 protected:
@@ -139,6 +140,11 @@ constexpr uint8_t HooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) h |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) h |= kHookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) h |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)> ||
+                  !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>)
+        h |= kHookContacts;
     return h;
 }
 

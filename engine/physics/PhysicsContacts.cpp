@@ -228,15 +228,18 @@ PhysicsWorld::Party PhysicsWorld::FromCollider(Collider& c) const {
 void PhysicsWorld::Deliver(const Event& e, const Party& self, const Party& other, bool selfIsA) {
     if (!self.collider || !self.object || !self.object->ActiveInHierarchy()) return;
     // Recipients: the collider's object and, when different, its body's object; snapshot them first
-    // (ids too: a callback may destroy any of them).
+    // (ids too: a callback may destroy any of them). Only types that override a contact callback are listed.
     // The snapshot lives on a stack shared by nested deliveries (a callback may end other contacts): this
     // delivery owns the entries from `snapshotBegin` on and drops them when it returns.
     const size_t snapshotBegin = _recipients.size();
-    for (const auto& comp : self.object->GetComponents()) _recipients.push_back({comp.get(), comp->GetInstanceID()});
-    if (self.body && &self.body->GetGameObject() != self.object)
-        for (const auto& comp : self.body->GetGameObject().GetComponents())
-            _recipients.push_back({comp.get(), comp->GetInstanceID()});
+    auto listen = [this](const GameObject& o) {
+        for (const auto& comp : o.GetComponents())
+            if (comp->Hooks() & kHookContacts) _recipients.push_back({comp.get(), comp->GetInstanceID()});
+    };
+    listen(*self.object);
+    if (self.body && &self.body->GetGameObject() != self.object) listen(self.body->GetGameObject());
     const size_t snapshotEnd = _recipients.size();
+    if (snapshotEnd == snapshotBegin) return;
     struct Truncate {
         std::vector<Recipient>& stack;
         size_t size;

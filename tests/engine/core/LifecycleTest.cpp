@@ -22,6 +22,9 @@ struct Probe : Component {
 };
 
 struct Quiet : Component {};
+struct TriggerLeaver : Component {
+    void OnTriggerExit(Collider&) override {}
+};
 }  // namespace
 
 TEST(Lifecycle, OrderOfHooksOverOneObjectLife) {
@@ -45,6 +48,7 @@ TEST(Lifecycle, OnlyOverriddenHooksAreVisited) {
     go.AddComponent<Quiet>();
     go.AddComponent<Probe>();
     EXPECT_EQ(HooksOf<Quiet>(), 0);
+    EXPECT_EQ(HooksOf<TriggerLeaver>(), kHookContacts);  // any one contact callback lists it for contacts
     EXPECT_EQ(world.UpdateListSize(), 1u);
 }
 
