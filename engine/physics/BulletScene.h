@@ -2,6 +2,7 @@
 // bodies in its per-step lists (kinematic and static ones cost nothing until they move).
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
@@ -53,12 +54,35 @@ public:
     }
 };
 
+/// The sequential-impulse solver with pools that can be grown ahead of need: the first step of a collapse
+/// otherwise grows them one reallocation at a time and pays a page fault for every fresh page.
+class Solver final : public btSequentialImpulseConstraintSolver {
+public:
+    /// Grows the pools to hold `bodies` bodies and `contacts` contact points and touches their memory.
+    void Reserve(int bodies, int contacts) {
+        Grow(m_tmpSolverBodyPool, bodies + 1);
+        Grow(m_tmpSolverContactConstraintPool, contacts);
+        Grow(m_tmpSolverContactFrictionConstraintPool, contacts);
+        Grow(m_orderTmpConstraintPool, contacts);
+        Grow(m_orderFrictionConstraintPool, contacts);
+    }
+
+private:
+    template <class T>
+    static void Grow(btAlignedObjectArray<T>& pool, int size) {
+        if (size <= 0 || pool.capacity() >= size) return;
+        pool.resizeNoInitialize(size);
+        std::memset(static_cast<void*>(&pool[0]), 0, sizeof(T) * static_cast<size_t>(size));  // pages resident now
+        pool.resizeNoInitialize(0);
+    }
+};
+
 /// Owns the Bullet configuration, broadphase, solver and world of one PhysicsWorld.
 struct BulletScene {
     btDefaultCollisionConfiguration configuration;                              ///< collision algorithms
     btCollisionDispatcher dispatcher{&configuration};                           ///< narrowphase and manifolds
     btDbvtBroadphase broadphase;                                                ///< pair finding
-    btSequentialImpulseConstraintSolver solver;                                 ///< contact and joint solver
+    Solver solver;                                                              ///< contact and joint solver
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};     ///< the simulated world
     btAlignedObjectArray<const btDbvtNode*> queryStack;  ///< reused by overlap queries (no allocation)
 };

@@ -639,6 +639,12 @@ void PhysicsWorld::Flush() {
 
 void PhysicsWorld::SyncTransforms() { Flush(); }
 
+void PhysicsWorld::ReserveSolver(int bodies) {
+    // A stack of boxes settles at about eight contact points a body (four faces touched, two points each).
+    constexpr int kContactsPerBody = 8;
+    _scene->solver.Reserve(std::max(0, bodies), std::max(0, bodies) * kContactsPerBody);
+}
+
 // ---------------------------------------------------------------- stepping
 
 void PhysicsWorld::FixedStep(World& /*world*/, float dt) {

@@ -116,6 +116,9 @@ public:
     int OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
                    std::span<Collider*> results, LayerMask mask = LayerMask::All(),
                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// Prepares the solver for `bodies` dynamic bodies in contact at once (say, a level's structure collapsing),
+    /// so that the step where they all start moving does not grow its pools; never shrinks them.
+    void ReserveSolver(int bodies);
     /// Pushes game-code transform changes into Bullet now (queries and steps do this themselves).
     void SyncTransforms();
 

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/GameManager.h"
 #include "game/GameState.h"
 #include "game/LevelManager.h"
@@ -117,6 +118,8 @@ void DestructibleObjectRoot::OnEnable() { InitHealth(); }
 void DestructibleObjectRoot::Start() {
     for (DestructibleObjectElement* e : elements) e->Freeze();
     CreteCastleBoundsTransforms();
+    // Every piece may end up moving at once: the solver grows its pools now rather than in that frame.
+    Engine::PhysicsWorld::Of(GetWorld()).ReserveSolver(static_cast<int>(elements.size()));
 }
 
 void DestructibleObjectRoot::OnDestroy() {

@@ -172,4 +172,46 @@ TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
     EXPECT_LT(box.GetTransform().GetPosition().y, -1.0f);
 }
 
+namespace {
+// A wall of 48 bricks knocked down by a heavy ball; returns every brick's position after `steps` steps.
+std::vector<glm::vec3> KnockDownWall(bool reserve, int steps) {
+    World world;
+    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    if (reserve) physics.ReserveSolver(5000);
+    auto add = [&](glm::vec3 p, glm::vec3 size, bool dynamic) -> GameObject& {
+        GameObject& go = world.CreateGameObject("box");
+        go.GetTransform().SetPosition(p);
+        go.AddComponent<BoxCollider>().SetSize(size);
+        if (dynamic) go.AddComponent<Rigidbody>();
+        return go;
+    };
+    add({0, -0.5f, 0}, {100, 1, 100}, false);
+    std::vector<GameObject*> bricks;
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 6; ++col) bricks.push_back(&add({col + (row % 2) * 0.5f, 0.25f + row * 0.5f, 0}, {1, 0.5f, 0.5f}, true));
+    world.Run(5, world.GetTime().fixedDeltaTime);
+    GameObject& ball = world.CreateGameObject("ball");
+    ball.GetTransform().SetPosition({-6, 2, 0});
+    ball.AddComponent<SphereCollider>().SetRadius(0.6f);
+    auto& body = ball.AddComponent<Rigidbody>();
+    body.SetMass(40.0f);
+    body.SetVelocity({25, 2, 0});
+    world.Run(steps, world.GetTime().fixedDeltaTime);
+    std::vector<glm::vec3> out;
+    for (GameObject* b : bricks) out.push_back(b->GetTransform().GetPosition());
+    return out;
+}
+}  // namespace
+
+TEST(PhysicsReserve, ReservedSolverSimulatesExactlyAsAGrowingOne) {
+    const std::vector<glm::vec3> grown = KnockDownWall(false, 60), reserved = KnockDownWall(true, 60);
+    ASSERT_EQ(grown.size(), reserved.size());
+    int moved = 0;
+    for (size_t i = 0; i < grown.size(); ++i) {
+        EXPECT_EQ(grown[i], reserved[i]) << "brick " << i;
+        moved += grown[i].x > 6.0f;
+    }
+    EXPECT_GT(moved, 5);  // the wall was hit
+}
+
 }  // namespace physics_test
