@@ -316,6 +316,13 @@ void AutoPlayer::LateUpdate() {
     }
 }
 
+bool AutoPlayer::AtLevelEnd() const {
+    UI::IGameCompletedView* completed = _completedViews ? _completedViews->view : nullptr;
+    if (completed && completed->IsShown()) return true;
+    UI::GameOverView* gameOver = _gameOverViews ? _gameOverViews->view : nullptr;
+    return gameOver && gameOver->isOpen();
+}
+
 void AutoPlayer::AnswerGameOver() {
     UI::GameOverView* gameOver = _gameOverViews->view;
     if (!gameOver || !gameOver->isOpen()) return;
@@ -625,11 +632,14 @@ int RunScreenshotAfterShots(const CommandLine& commandLine) {
     AutoplayFrames frames(runner, options);
     // The bot plays at the fixed step until it has fired the shots; a bound keeps a stuck level from hanging.
     const int limit = static_cast<int>((options.levelTimeout + 60.0) / kFrameStep);
+    // A level decided before the last shot is pictured on its end screen: the bot stops there, before it
+    // would tap on and end the run.
     for (int frame = 0; frame < limit; ++frame) {
         const AutoPlayer* bot = frames.Bot();
-        if (bot && (bot->ShotsFired() >= commandLine.shots || bot->LevelsFinished() > 0)) break;
+        if (bot && (bot->ShotsFired() >= commandLine.shots || bot->AtLevelEnd())) break;
         if (Engine::QuitSignals::Received() || !frames.NextFrame()) break;
     }
+    if (AutoPlayer* bot = frames.Bot(); bot && bot->AtLevelEnd()) bot->SetEnabled(false);
     const bool written = runner.SaveScreenshot(commandLine.screenshot, commandLine.frames < 0 ? 45 : commandLine.frames);
     runner.GetWorld().BroadcastApplicationQuit();
     if (const int status = Engine::QuitSignals::ExitStatus()) return status;

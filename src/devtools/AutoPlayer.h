@@ -125,6 +125,8 @@ public:
     int LevelsFinished() const { return _levelsFinished; }
     /// Shots fired in the level being played.
     int ShotsFired() const { return _shots; }
+    /// True while a level-end screen shows: the completion screen, or the game-over panel of a lost level.
+    bool AtLevelEnd() const;
     /// True when it gave up (a level ran past the timeout); the world was asked to quit.
     bool Failed() const { return _failed; }
 
