@@ -10,6 +10,7 @@
 
 #include "common/hash/Perlin.h"
 #include "common/hash/XXHash.h"
+#include "destruction/DestructibleObjectRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Reflection.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "game/LevelManager.h"
 #include "game/OmbrixABManager.h"
 #include "game/config/GameConfig.h"
 #include "game/config/LevelConfigs.h"
@@ -28,6 +30,7 @@ BB_REFLECT(Corvane::PerlinNoiseRandomizer) {
         .Field("scale", &Corvane::PerlinNoiseRandomizer::scale);
 }
 BB_REFLECT(Corvane::WhiteNoiseRandomizer) { t.Base<Corvane::UVRandomizerConfig>(); }
+BB_REFLECT(Corvane::CastleBrickVariants) { t.Field("config", &Corvane::CastleBrickVariants::config); }
 BB_REFLECT(Corvane::UVPropertyBlockRandomizer) {
     t.Field("defaultColors", &Corvane::UVPropertyBlockRandomizer::defaultColors)
         .Field("config", &Corvane::UVPropertyBlockRandomizer::config);
@@ -87,6 +90,11 @@ void UVPropertyBlockRandomizer::Inject() {
     if (colours != defaultColors && config) Randomize(*config);
 }
 
+void UVPropertyBlockRandomizer::Inject(OmbrixABManager& abManager) {
+    _abManager = &abManager;
+    Inject();
+}
+
 void UVPropertyBlockRandomizer::RandomizeBricks() {
     if (config) Randomize(*config);
 }
@@ -115,6 +123,27 @@ const Engine::MaterialPropertyBlock& UVPropertyBlockRandomizer::GetBlockCached(i
     auto [it, added] = _propBlocks.try_emplace(frame);
     if (added) it->second.SetFloat("_Frame", static_cast<float>(frame));
     return it->second;
+}
+
+// ---------------------------------------------------------------- environment
+
+void CastleBrickVariants::InjectFields(Engine::Injector& in) {
+    in.Get(_levelManager);
+    in.Get(_abManager);
+}
+
+void CastleBrickVariants::Inject() {
+    _levelLoaded = _levelManager->OnLevelLoaded.Subscribe([this](int) { DressCastle(); });
+}
+
+void CastleBrickVariants::OnDestroy() { _levelLoaded.Reset(); }
+
+void CastleBrickVariants::DressCastle() {
+    DestructibleObjectRoot* castle = _levelManager->targetObject;
+    if (!castle || !config || castle->GetComponent<UVPropertyBlockRandomizer>()) return;
+    auto& randomizer = castle->GetGameObject().AddComponent<UVPropertyBlockRandomizer>();
+    randomizer.config = config;
+    randomizer.Inject(*_abManager);
 }
 
 }  // namespace Corvane

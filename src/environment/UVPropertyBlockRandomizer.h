@@ -9,11 +9,13 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/render/PropertySheet.h"
 
 namespace Corvane {
 
+class LevelManager;
 class OmbrixABManager;
 struct CastleMaterialsConfig;
 
@@ -54,6 +56,8 @@ public:
     void InjectFields(Engine::Injector& in) override;
     /// Gives unstyled bricks the default material and, for other brick colours, re-rolls the variants.
     void Inject() override;
+    /// The same with `abManager` given by the caller (a randomizer added to a castle after it was built).
+    void Inject(OmbrixABManager& abManager);
     /// Runs Randomize with the authored config again.
     void RandomizeBricks();
     /// Gives every renderer of an atlas material the variant of its position.
@@ -64,6 +68,26 @@ public:
 private:
     OmbrixABManager* _abManager = nullptr;
     std::map<int, Engine::MaterialPropertyBlock> _propBlocks;
+};
+
+/// On an environment: the castle that stands in it gets its brick variants when the level has loaded, so
+/// castle files need no randomizer of their own (one a castle carries itself is left to do its work).
+class CastleBrickVariants : public Engine::Component, public Engine::Injectable {
+public:
+    /// Authored: the noise that picks the variants.
+    std::shared_ptr<UVRandomizerConfig> config;
+
+    void InjectFields(Engine::Injector& in) override;
+    /// Follows the level loads.
+    void Inject() override;
+    void OnDestroy() override;
+    /// Adds a randomizer with `config` to the loaded castle, unless it has one.
+    void DressCastle();
+
+private:
+    LevelManager* _levelManager = nullptr;
+    OmbrixABManager* _abManager = nullptr;
+    Engine::Subscription _levelLoaded;
 };
 
 }  // namespace Corvane

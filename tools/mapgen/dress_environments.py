@@ -4,7 +4,8 @@
 Neutral height bands, so the biome's ground material gives the palette; the island dressed as terrain and
 published as the level's terrain material; the cannon hills and mounds copying it; the sea dressed as water
 (boss water on boss levels) with every biome water on its wave clock; trees and palms that the biome shows or
-hides. Trees stand on the island's slopes, behind and beside the castle, never between it and the cannon.
+hides. Trees stand on the island's slopes, behind and beside the castle, never between it and the cannon. The
+environment gives the castle standing in it its brick variants (CastleBrickVariants).
 
     python3 tools/mapgen/dress_environments.py     # idempotent; output is committed
 """
@@ -106,6 +107,7 @@ def main():
         with open(path) as f:
             env = json.load(f)
         kids = env["children"]
+        set_component(env, {"type": "CastleBrickVariants", "config": "configs/BrickVariantsConfig"})
         sea = next(c for c in kids if c["name"] == "Sea")
         set_component(sea, {"type": "WaterManager", "_oceanMaterials": WATERS})
         set_component(sea, {"type": "BiomeMaterialChanger", "terrainPart": "Water"})

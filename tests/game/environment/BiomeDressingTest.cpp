@@ -1,5 +1,6 @@
 // Biome dressing: trees and palms, ground and water (boss water on boss levels), terrain copies, brick
-// variants, and the shipped kingdoms: which biome each level is in and what tells them apart.
+// variants (also given by the environment to a castle without its own), and the shipped kingdoms: which biome
+// each level is in and what tells them apart.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,8 @@
 #include "engine/render/Shader.h"
 #include "environment/BiomeConfig.h"
 #include "environment/BiomeDressing.h"
+#include "destruction/DestructibleObjectRoot.h"
+#include "destruction/RoofTopStyleConfig.h"
 #include "environment/UVPropertyBlockRandomizer.h"
 #include "game/config/LevelConfigs.h"
 #include "game/game/GameTestWorld.h"
@@ -217,6 +220,52 @@ TEST(BiomeDressingTest, CastleBricksTakeTheDefaultMaterialAndRerollOnlyForOtherC
     }
 }
 
+TEST(BiomeDressingTest, TheEnvironmentGivesTheLoadedCastleItsBrickVariantsOnce) {
+    DressingWorld w;
+    auto colours = std::make_shared<CastleMaterialsConfig>();
+    auto toon = std::make_shared<Engine::Shader>("toon", "");
+    colours->defaultActiveMaterial = std::make_shared<Engine::Material>(toon, "BrickToon");
+    w.game.config->castleMaterialsConfig = colours;
+    auto white = std::make_shared<WhiteNoiseRandomizer>();
+    w.Build(1, [&](Engine::World&, Engine::GameObject& root) { root.AddComponent<CastleBrickVariants>().config = white; });
+    // Two castles as castle files build them: one without a randomizer, one carrying its own.
+    std::vector<Engine::MeshRenderer*> bricks;
+    auto castle = [&](const char* name, bool ownRandomizer) -> DestructibleObjectRoot& {
+        Engine::GameObject& root = w.game.world.CreateGameObject(name);
+        for (int i = 0; i < 6; ++i) {
+            Engine::GameObject& brick = w.game.world.CreateGameObject("Brick", &root);
+            brick.GetTransform().SetPosition({i * 0.5f, 0.25f * i, 1.0f});
+            bricks.push_back(&brick.AddComponent<Engine::MeshRenderer>());
+            bricks.back()->SetSharedMaterial(Mat("Brick"));
+        }
+        if (ownRandomizer) root.AddComponent<UVPropertyBlockRandomizer>();
+        return root.AddComponent<DestructibleObjectRoot>();
+    };
+    DestructibleObjectRoot& plain = castle("Plain", false);
+    w.levels->targetObject = &plain;
+    w.levels->OnLevelLoaded(1);
+    w.levels->OnLevelLoaded(1);  // a reload of the same castle adds nothing
+    std::vector<UVPropertyBlockRandomizer*> added;
+    plain.GetGameObject().GetComponents(added);
+    ASSERT_EQ(added.size(), 1u);
+    std::set<int> frames;
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(bricks[i]->GetSharedMaterial(), colours->defaultActiveMaterial);
+        const int frame = static_cast<int>(bricks[i]->PropertyBlock().GetFloat("_Frame", -1.0f));
+        EXPECT_EQ(frame, white->GetFrame(bricks[i]->GetTransform().GetPosition(), 16));
+        frames.insert(frame);
+    }
+    EXPECT_GT(frames.size(), 1u);  // the wall does not repeat one look
+
+    DestructibleObjectRoot& authored = castle("Authored", true);
+    w.levels->targetObject = &authored;
+    w.levels->OnLevelLoaded(2);
+    added.clear();
+    authored.GetGameObject().GetComponents(added);
+    EXPECT_EQ(added.size(), 1u);  // its own randomizer does the work
+    EXPECT_EQ(added.front()->config, nullptr);
+}
+
 TEST(BiomeDressingTest, ShippedKingdomsCycleByLevelAndLookApart) {
     Engine::RegisterRenderTypes();
     auto config = Engine::Resources::Load<GameConfig>("configs/GameConfig");
@@ -252,6 +301,15 @@ TEST(BiomeDressingTest, ShippedKingdomsCycleByLevelAndLookApart) {
     EXPECT_EQ(water.size(), biomes.biomes.size());
     EXPECT_EQ(sky.size(), biomes.biomes.size());
     EXPECT_EQ(map.size(), biomes.biomes.size());
+    // ... and its own roofs: a roof style per kingdom, each of its own colour.
+    ASSERT_NE(config->roofConfig, nullptr);
+    const auto& roofs = config->roofConfig->roofStyles;
+    ASSERT_GE(roofs.size(), biomes.biomes.size());
+    for (size_t a = 0; a < biomes.biomes.size(); ++a) {
+        ASSERT_TRUE(roofs[a] && roofs[a]->material) << "kingdom " << a;
+        for (size_t b = 0; b < a; ++b)
+            EXPECT_NE(roofs[a]->material->GetColor("_Color"), roofs[b]->material->GetColor("_Color")) << a << " " << b;
+    }
 }
 
 }  // namespace
