@@ -36,6 +36,19 @@ void RoofTopBehaviour::DisableStyle() {
     for (RoofTopStyleBehaviour* roof : stylizedRoofs) roof->GetGameObject().SetActive(false);
 }
 
+namespace {
+/// Replaces a renderer's authored tint, in its overrides too once it has woken.
+void RoofTint(Engine::MeshRenderer& renderer, glm::vec4 tint) {
+    const auto authored = renderer.propertyColors.find("_Color");
+    if (authored == renderer.propertyColors.end()) return;
+    authored->second = tint;
+    if (!renderer.PropertyBlock().HasProperty(Engine::Material::ColorID())) return;
+    Engine::MaterialPropertyBlock block = renderer.PropertyBlock();
+    block.SetColor(Engine::Material::ColorID(), tint);
+    renderer.SetPropertyBlock(block);
+}
+}  // namespace
+
 void RoofTopMaterialTargetBehaviour::Collect() {
     if (_collected) return;
     _collected = true;
@@ -45,6 +58,7 @@ void RoofTopMaterialTargetBehaviour::Collect() {
         if (!renderer->GetGameObject().ActiveSelf()) continue;
         renderers.push_back(renderer);
         defaultMaterials.push_back(renderer->sharedMaterial);
+        defaultColors.push_back(renderer->propertyColors);
     }
 }
 
@@ -54,12 +68,22 @@ void RoofTopMaterialTargetBehaviour::SetRoofStyle(const RoofTopStyle* style) {
         DisableStyle();
         return;
     }
-    for (Engine::MeshRenderer* renderer : renderers) renderer->SetSharedMaterial(style->material);
+    // A roof tinted on its own renderer (authored, put in its overrides when it wakes) would hide the style
+    // behind that tint: the style's colour replaces it.
+    const glm::vec4 tint = style->material->GetColor(Engine::Material::ColorID());
+    for (Engine::MeshRenderer* renderer : renderers) {
+        renderer->SetSharedMaterial(style->material);
+        RoofTint(*renderer, tint);
+    }
 }
 
 void RoofTopMaterialTargetBehaviour::DisableStyle() {
     Collect();
-    for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetSharedMaterial(defaultMaterials[i]);
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        renderers[i]->SetSharedMaterial(defaultMaterials[i]);
+        if (auto authored = defaultColors[i].find("_Color"); authored != defaultColors[i].end())
+            RoofTint(*renderers[i], authored->second);
+    }
 }
 
 void HandleResskinedElement::InjectFields(Engine::Injector& in) {

@@ -1,8 +1,12 @@
 // Castle styling components: roofs that follow the biome, objects of one visual set, the ground marker.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "destruction/IRoofTopDependent.h"
 #include "engine/core/Component.h"
@@ -43,9 +47,10 @@ private:
 /// A roof recoloured per biome: its renderers take the style's material, or get their own back.
 class RoofTopMaterialTargetBehaviour : public Engine::Component, public IRoofTopDependent {
 public:
-    /// Active renderers below, collected on first use, with the materials they had then.
+    /// Active renderers below, collected on first use, with the materials and authored colours they had then.
     std::vector<Engine::MeshRenderer*> renderers;
     std::vector<std::shared_ptr<Engine::Material>> defaultMaterials;
+    std::vector<std::map<std::string, glm::vec4>> defaultColors;
 
     void SetRoofStyle(const RoofTopStyle* style) override;
     void DisableStyle() override;

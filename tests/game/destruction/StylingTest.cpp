@@ -85,5 +85,26 @@ TEST_F(RoofStyleTest, RecolouredRoofTakesTheStyleMaterialOrItsOwnBack) {
     EXPECT_EQ(renderer.GetSharedMaterial(), own);
 }
 
+TEST_F(RoofStyleTest, ARoofTintedOnItsRendererWearsTheStyleColourAndGetsItsTintBack) {
+    auto wood = StylingMaterial("materials/WoodToon");
+    const int color = Engine::Material::ColorID();
+    const glm::vec4 own(0.85f, 0.33f, 0.24f, 1.0f);
+    ASSERT_NE(wood->GetColor(color), own);
+    Engine::GameObject& roofObject = world.BeginBuilding("Roof", nullptr);
+    auto& renderer = roofObject.AddComponent<Engine::MeshRenderer>();
+    renderer.propertyColors["_Color"] = own;  // the castle's own roof colour, put in its overrides on waking
+    auto& roof = roofObject.AddComponent<RoofTopMaterialTargetBehaviour>();
+    RoofTopStyle styled;
+    styled.material = wood;
+    roof.SetRoofStyle(&styled);  // as the castle root does: before the roof wakes
+    world.FinishBuilding(roofObject);
+    EXPECT_EQ(renderer.PropertyBlock().GetColor(color), wood->GetColor(color));
+    roof.DisableStyle();
+    EXPECT_EQ(renderer.PropertyBlock().GetColor(color), own);
+    roof.SetRoofStyle(&styled);  // awake: the overrides change in place
+    EXPECT_EQ(renderer.PropertyBlock().GetColor(color), wood->GetColor(color));
+    EXPECT_EQ(renderer.GetSharedMaterial(), wood);
+}
+
 }  // namespace
 }  // namespace destruction_test
