@@ -1,12 +1,20 @@
-// Helpers of the tests that draw the real game's screens offscreen: frames, screenshots, model textures.
+// Helpers of the tests that draw the real game's screens offscreen: the game started on a save, frames,
+// screenshots, model textures.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "boot/CommandLine.h"
+#include "boot/GameRunner.h"
+#include "common/storage/PersistentStorage.h"
+#include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/platform/Png.h"
 #include "engine/render/RenderSystem.h"
@@ -18,6 +26,30 @@ namespace GameScreens {
 /// Runs `n` frames of 1/60 s.
 inline void Frames(Engine::World& world, int n) {
     for (int i = 0; i < n; ++i) world.Tick(1.0f / 60.0f);
+}
+
+/// The real game drawn offscreen on a fresh data folder `name` (under the temp folder) whose save `fill`
+/// wrote, run until it shows its menu (and half a second more).
+inline std::unique_ptr<Corvane::GameRunner> StartAtMenu(const std::string& name,
+                                                        const std::function<void(Corvane::Common::PersistentStorage&)>& fill) {
+    const auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Engine::Paths::SetDataDir(dir);
+    {
+        Corvane::Common::PersistentStorage save;
+        fill(save);
+        save.Save();
+    }
+    Corvane::CommandLine cl;
+    cl.screenshot = (dir / "unused.png").string();  // offscreen rendering
+    auto runner = std::make_unique<Corvane::GameRunner>(cl);
+    EXPECT_TRUE(runner->Start()) << runner->Error();
+    Engine::World& world = runner->GetWorld();
+    for (int i = 0; i < 600 && runner->CurrentGameState() != Corvane::GameState::Menu; ++i) Frames(world, 1);
+    Frames(world, 30);
+    EXPECT_EQ(runner->CurrentGameState(), Corvane::GameState::Menu);
+    return runner;
 }
 
 /// Writes the screen as it is drawn now to `path`.

@@ -10,13 +10,10 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "boot/CommandLine.h"
-#include "boot/GameRunner.h"
+#include "GameScreens.h"
 #include "boot/ProjectContext.h"
-#include "common/storage/PersistentStorage.h"
 #include "destruction/RoofTopBehaviour.h"
 #include "destruction/RoofTopStyleConfig.h"
-#include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/platform/Png.h"
 #include "engine/render/Camera.h"
@@ -42,23 +39,10 @@ struct KingdomScreen {
 };
 
 KingdomScreen PlayScreenAt(int level, const std::filesystem::path& png) {
-    const auto dir = std::filesystem::temp_directory_path() / ("bb-kingdom-" + std::to_string(level));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Engine::Paths::SetDataDir(dir);
-    {
-        Common::PersistentStorage save;
+    const auto runner = GameScreens::StartAtMenu("bb-kingdom-" + std::to_string(level), [level](Common::PersistentStorage& save) {
         save.SetInt(SaveKeys::CurrentLevel, level);
-        save.Save();
-    }
-    CommandLine cl;
-    cl.screenshot = (dir / "unused.png").string();  // offscreen rendering
-    GameRunner runner(cl);
-    EXPECT_TRUE(runner.Start()) << runner.Error();
-    Engine::World& world = runner.GetWorld();
-    for (int i = 0; i < 600 && runner.CurrentGameState() != GameState::Menu; ++i) world.Tick(1.0f / 60.0f);
-    for (int i = 0; i < 30; ++i) world.Tick(1.0f / 60.0f);
-    EXPECT_EQ(runner.CurrentGameState(), GameState::Menu);
+    });
+    Engine::World& world = runner->GetWorld();
 
     KingdomScreen screen;
     const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
@@ -81,7 +65,7 @@ KingdomScreen PlayScreenAt(int level, const std::filesystem::path& png) {
             if (p.z > 0 && p.x >= 0 && p.y >= 0 && p.x < w && p.y < h)
                 screen.roofPixels.push_back(pixel(static_cast<int>(p.x), static_cast<int>(p.y)));
         }
-    OmbrixABManager* ab = runner.Project().FindService<OmbrixABManager>();
+    OmbrixABManager* ab = runner->Project().FindService<OmbrixABManager>();
     EXPECT_NE(ab, nullptr);
     const auto& config = ab ? ab->GetCurrentConfig() : nullptr;
     if (config && config->roofConfig)

@@ -10,10 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "boot/CommandLine.h"
-#include "boot/GameRunner.h"
-#include "common/storage/PersistentStorage.h"
-#include "engine/core/Paths.h"
+#include "GameScreens.h"
 #include "engine/core/World.h"
 #include "engine/platform/Png.h"
 #include "engine/render/Camera.h"
@@ -30,10 +27,6 @@ namespace {
 
 using namespace Corvane;
 
-void MapFrames(Engine::World& world, int n) {
-    for (int i = 0; i < n; ++i) world.Tick(1.0f / 60.0f);
-}
-
 struct MapPicture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // rows bottom-up
@@ -47,26 +40,13 @@ struct MapPicture {
 /// Runs the game at `level` (with `passed` wins and `biomeUnlocked` waiting for the map), opens the map
 /// window, lets its animation finish and writes the screen to `png`.
 MapPicture OpenMapAt(int level, int passed, bool biomeUnlocked, const std::filesystem::path& png) {
-    const auto dir = std::filesystem::temp_directory_path() / ("bb-level-map-" + std::to_string(level));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Engine::Paths::SetDataDir(dir);
-    {
-        Common::PersistentStorage save;
+    const auto runner = GameScreens::StartAtMenu("bb-level-map-" + std::to_string(level), [&](Common::PersistentStorage& save) {
         save.SetInt(SaveKeys::CurrentLevel, level);
         save.SetBool(SaveKeys::LevelMapOpened, true);
         save.SetInt(LevelMapBehaviour::kLevelsPassedKey, passed);
         save.SetBool(LevelMapBehaviour::kBiomeUnlockedKey, biomeUnlocked);
-        save.Save();
-    }
-    CommandLine cl;
-    cl.screenshot = (dir / "unused.png").string();  // offscreen rendering
-    GameRunner runner(cl);
-    EXPECT_TRUE(runner.Start()) << runner.Error();
-    Engine::World& world = runner.GetWorld();
-    for (int i = 0; i < 600 && runner.CurrentGameState() != GameState::Menu; ++i) MapFrames(world, 1);
-    MapFrames(world, 30);
-    EXPECT_EQ(runner.CurrentGameState(), GameState::Menu);
+    });
+    Engine::World& world = runner->GetWorld();
 
     MapPicture picture;
     auto* window = world.FindObjectOfType<LevelMapWindow>(true);
@@ -93,7 +73,7 @@ MapPicture OpenMapAt(int level, int passed, bool biomeUnlocked, const std::files
     // Under the open window only the map camera draws; closing gives the play scene its camera back.
     EXPECT_EQ(renderer->Stats().cameras, 1);
     window->GetComponent<UI::Window>()->Close(false);
-    MapFrames(world, 1);
+    GameScreens::Frames(world, 1);
     EXPECT_NE(Engine::Camera::Main(world), nullptr);
     EXPECT_EQ(renderer->Stats().cameras, 1);  // the play camera alone while the window fades
     return picture;
