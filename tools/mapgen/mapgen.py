@@ -2,7 +2,7 @@
 """Level map generator: small models of the level castles and the map diorama.
 
 Each castle file under assets/castles is voxelised (0.5 m cells from its pieces' boxes, the piece tints kept
-as vertex colours, roofs as pyramids) into one mesh for the intact castle and one for its ruins
+as vertex colours, roofs as pyramids in the roof colour of the castle's kingdom) into one mesh for the intact castle and one for its ruins
 (assets/templates/map/meshes/). The diorama (assets/templates/map/LevelMap.json) lays the kingdoms out
 along +x, one castle per level in the order the level manager plays them.
 
@@ -366,10 +366,17 @@ def main():
     paths = level_castles(levels, boss, per * len(BIOMES))
     out_dir = os.path.join(ASSETS, "templates", "map", "meshes")
     os.makedirs(out_dir, exist_ok=True)
+    # A castle's roofs wear its kingdom's roof colour, as in play (a castle stands in one kingdom only).
+    roof_styles = [load(style["material"])["properties"]["_Color"] for style in load("configs/RoofTopStyleConfig")["roofStyles"]]
+    kingdom_of = {}
+    for i, (path, _) in enumerate(paths):
+        kingdom_of.setdefault(path, i // per)
     tops = {}
     for path in sorted(set(p for p, _ in paths)):
         stem = path.split("/")[-1]
         cells, roofs = voxelise(load(path), templates)
+        if kingdom_of[path] < len(roof_styles):
+            roofs = [(lo, hi, colour(roof_styles[kingdom_of[path]])) for lo, hi, _ in roofs]
         tops[stem] = max([(y + 1) * CELL for (_, y, _) in cells] + [hi[1] for _, hi, _ in roofs]) * SCALE
         with open(os.path.join(out_dir, stem + ".json"), "w") as f:
             json.dump(voxel_mesh(cells, roofs), f, separators=(",", ":"))
