@@ -217,8 +217,10 @@ void RestFigures() {
     Bench::Figure("castle_life_knights_placed", static_cast<double>(g_dwellers->knights.size()), "knights");
     Bench::Figure("castle_life_barrels_shown", static_cast<double>(g_dwellers->barrels.size()), "barrels");
     int asleep = 0;
-    for (Corvane::Knight* k : g_dwellers->knights)
-        if (auto* body = k->GetGameObject().GetComponent<Engine::Rigidbody>(); body && body->IsSleeping()) ++asleep;
+    for (Corvane::Knight* k : g_dwellers->knights) {
+        auto* body = k->GetGameObject().GetComponent<Engine::Rigidbody>();
+        if (k->IsResting() || (body && body->IsSleeping())) ++asleep;
+    }
     Bench::Figure("castle_life_knights_asleep_at_rest", asleep, "knights");
     Bench::Figure("castle_life_knights_standing_at_rest",
                   static_cast<double>(g_dwellers->knights.size() - static_cast<size_t>(g_dwellers->Dead())), "knights");

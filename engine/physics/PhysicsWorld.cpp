@@ -493,6 +493,33 @@ struct RepairCallback final : btBroadphaseAabbCallback {
 };
 }  // namespace
 
+namespace {
+// Removes the pairs of `self` that the filter no longer admits (their manifolds go with them).
+struct DropRefusedCallback final : btBroadphaseAabbCallback {
+    btOverlappingPairCache* cache = nullptr;
+    btDispatcher* dispatcher = nullptr;
+    const btOverlapFilterCallback* filter = nullptr;
+    btBroadphaseProxy* self = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* other = const_cast<btBroadphaseProxy*>(proxy);
+        if (other != self && cache->findPair(self, other) && !filter->needBroadphaseCollision(self, other))
+            cache->removeOverlappingPair(self, other, dispatcher);
+        return true;
+    }
+};
+}  // namespace
+
+void PhysicsWorld::DropRefusedPairs(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    DropRefusedCallback cb;
+    cb.cache = _scene->world.getPairCache();
+    cb.dispatcher = &_scene->dispatcher;
+    cb.filter = _filter.get();
+    cb.self = proxy;
+    _scene->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, cb);
+}
+
 void PhysicsWorld::RefreshPairs(btCollisionObject& object) {
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (!proxy) return;
@@ -514,7 +541,12 @@ void PhysicsWorld::SetBodyKinematic(Rigidbody& rb, bool kinematic) {
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         rb.ApplyMassProperties();
         body.setInterpolationWorldTransform(body.getWorldTransform());
-        if (rb._inWorld) _scene->world.SetSimulated(body, false);
+        if (rb._inWorld) {
+            _scene->world.SetSimulated(body, false);
+            // Pairs with other kinematic and static objects were admitted for a dynamic body: they would
+            // keep their manifolds (and their per-step cost) for as long as both rest.
+            DropRefusedPairs(body);
+        }
         body.forceActivationState(ISLAND_SLEEPING);
         body.setUserIndex2(0);
         FollowBody(rb);

@@ -192,6 +192,7 @@ private:
     void SyncColliderPose(Collider& collider);
     void RefreshPairs(btCollisionObject& object);
     void CleanPairs(btCollisionObject& object);
+    void DropRefusedPairs(btCollisionObject& object);
     void ApplyMaterial(Collider& collider, btCollisionObject& object);
     void PlaceOwnObject(Collider& collider);
     void FollowBody(Rigidbody& body);

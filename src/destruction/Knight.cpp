@@ -1,5 +1,7 @@
 #include "destruction/Knight.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "common/update/UpdateManager.h"
@@ -35,6 +37,10 @@ namespace {
 // lying knight keeps a human shape.
 constexpr float kKnightSwingLimit = 55.0f;
 constexpr float kKnightTwistLimit = 20.0f;
+// A lying ragdoll whose bones all stay below this speed (m/s) for this long is put to sleep: a limb propped
+// at its joint limit can otherwise creep for seconds.
+constexpr float kRagdollStillSpeed = 0.3f;
+constexpr float kRagdollStillSeconds = 0.5f;
 }  // namespace
 
 void Knight::InjectFields(Engine::Injector& in) {
@@ -70,11 +76,11 @@ void Knight::Init() {
     }
     std::erase(_rigidBodies, _mainRigidbody);
     for (Engine::Rigidbody* body : _rigidBodies) {
-        body->SetUseGravity(false);
         _boneBasePositions.push_back(body->GetTransform().GetLocalPosition());
         _boneBaseRotations.push_back(body->GetTransform().GetLocalRotation());
     }
     BuildJoints();
+    if (ragdollRoot) ragdollRoot->GetComponentsInChildren(_joints, true);
     DoRagdoll(false);
 }
 
@@ -111,6 +117,7 @@ void Knight::Inject() {
         OnCannonPositionChanged(_cannonController->GetTransform().GetPosition());
     }
     SubscribeGameState();
+    UpdateWatch();
 }
 
 void Knight::SubscribeGameState() {
@@ -119,9 +126,12 @@ void Knight::SubscribeGameState() {
             [this](GameState, GameState current) { OnGameStateChanged(current); });
 }
 
+void Knight::OnEnable() { UpdateWatch(); }
+
 void Knight::OnDisable() {
     _subscriptions.Clear();
-    SetFalling(false);
+    _falling = false;
+    UpdateWatch();
 }
 
 void Knight::OnGameStateChanged(GameState current) {
@@ -145,12 +155,22 @@ void Knight::DoRagdoll(bool isRagDoll) {
     }
     if (isRagDoll) SetFalling(false);
     const glm::vec3 carried = _mainRigidbody && !_mainRigidbody->IsKinematic() ? _mainRigidbody->GetVelocity() : glm::vec3(0.0f);
-    for (Engine::Collider* c : _colliders) c->SetEnabled(isRagDoll);
-    // Standing bones follow the model (kinematic); a dead knight's bones fall with the speed it had.
-    for (Engine::Rigidbody* body : _rigidBodies) {
-        body->SetUseGravity(isRagDoll);
-        body->SetKinematic(!isRagDoll);
-        if (isRagDoll) body->SetVelocity(carried);
+    // Standing bones are out of the world (no bodies, pairs or joints to step); a dead knight's bones enter
+    // it where the model holds them and fall with the speed it had. Bodies come first so that each collider
+    // joins its own bone, and joints last so that they link the bodies at their standing pose.
+    if (isRagDoll) {
+        for (Engine::Rigidbody* body : _rigidBodies) {
+            body->SetKinematic(false);
+            body->SetUseGravity(true);
+            body->SetEnabled(true);
+            body->SetVelocity(carried);
+        }
+        for (Engine::Collider* c : _colliders) c->SetEnabled(true);
+        for (Engine::Joint* j : _joints) j->SetEnabled(true);
+    } else {
+        for (Engine::Joint* j : _joints) j->SetEnabled(false);
+        for (Engine::Collider* c : _colliders) c->SetEnabled(false);
+        for (Engine::Rigidbody* body : _rigidBodies) body->SetEnabled(false);
     }
     if (_mainCollider) _mainCollider->SetEnabled(!isRagDoll);
     if (_mainRigidbody) {
@@ -158,7 +178,48 @@ void Knight::DoRagdoll(bool isRagDoll) {
         _mainRigidbody->SetUseGravity(!isRagDoll);
         _mainRigidbody->SetKinematic(isRagDoll);
     }
+    _resting = false;
+    _ragdollAsleep = false;
+    _ragdollStillFor = 0.0f;
     if (_animator) _animator->SetEnabled(!isRagDoll);
+    UpdateWatch();
+}
+
+void Knight::Rest() {
+    if (_isDead || _resting || !_mainRigidbody) return;
+    _resting = true;
+    _mainRigidbody->SetKinematic(true);
+    UpdateWatch();
+}
+
+void Knight::Wake() {
+    if (_isDead || !_resting) return;
+    _resting = false;
+    if (_mainRigidbody) _mainRigidbody->SetKinematic(false);
+    UpdateWatch();
+}
+
+void Knight::UpdateWatch() {
+    if (!_updateManager) return;
+    const bool wanted = _initialized && (_isDead ? !_ragdollAsleep : !_resting) && IsActiveAndEnabled();
+    if (wanted == _watching) return;
+    const int frame = GetWorld().GetTime().frameCount;
+    if (!wanted) {
+        CancelInvoke("Watch");
+        _watching = false;
+        _unwatchedFrame = frame;
+        _updateManager->UnSubscribe(this);
+        return;
+    }
+    // The manager drops every entry of a listener whose removal is still pending (until its next pass, at
+    // most one frame on): come back once that has run.
+    if (frame - _unwatchedFrame <= 1) {
+        CancelInvoke("Watch");
+        Invoke("Watch", 0.0f, [this] { UpdateWatch(); });
+        return;
+    }
+    _watching = true;
+    _updateManager->Subscribe(this);
 }
 
 void Knight::PushRagdoll(glm::vec3 force) {
@@ -172,6 +233,9 @@ void Knight::PushRagdoll(glm::vec3 force) {
 }
 
 void Knight::OnCollisionEnter(const Engine::Collision& collision) {
+    // Only something moving touches a resting knight (its support waking counts): it may be pushed or lose
+    // its footing, so it moves again.
+    Wake();
     if (!_abManager || !collision.rigidbody) return;
     if (attachementRoot && collision.transform == &attachementRoot->GetTransform()) return;
     const glm::vec3 v = collision.rigidbody->GetVelocity();
@@ -188,6 +252,8 @@ bool Knight::DealDamage(float damage, glm::vec3 /*hitPosition*/, glm::vec3 dir, 
     if (_currentDamage >= breakDamage) {
         DoRagdoll(true);
         PushRagdoll(dir * (knockbackMultiplier * 3.0f * damage));
+    } else {
+        Wake();
     }
     return false;
 }
@@ -215,6 +281,7 @@ void Knight::OnGrounded(bool newIsGrounded) {
     if (_isDead) return;
     // A knight whose footing goes starts to fall; it dies once it has dropped far enough, and a short drop
     // onto something (a settling brick, a step down) leaves it standing.
+    if (!newIsGrounded) Wake();
     SetFalling(!newIsGrounded);
 }
 
@@ -222,15 +289,32 @@ void Knight::SetFalling(bool falling) {
     if (falling == _falling) return;
     _falling = falling;
     if (falling) _fallStartHeight = GetTransform().GetPosition().y;
-    if (!_updateManager) return;
-    if (falling)
-        _updateManager->Subscribe(this);
-    else
-        _updateManager->UnSubscribe(this);
+}
+
+void Knight::SettleRagdoll() {
+    float fastest = 0.0f;
+    for (const Engine::Rigidbody* body : _rigidBodies) fastest = std::max(fastest, glm::length(body->GetVelocity()));
+    if (fastest > kRagdollStillSpeed) {
+        _ragdollStillFor = 0.0f;
+        return;
+    }
+    _ragdollStillFor += GetWorld().GetTime().deltaTime;
+    if (_ragdollStillFor < kRagdollStillSeconds) return;
+    for (Engine::Rigidbody* body : _rigidBodies) body->Sleep();
+    _ragdollAsleep = true;
+    UpdateWatch();
 }
 
 void Knight::UpdateCallback() {
-    if (_falling && _fallStartHeight - GetTransform().GetPosition().y > fallDeathHeight) DoRagdoll(true);
+    if (_isDead) {
+        SettleRagdoll();
+        return;
+    }
+    if (_falling) {
+        if (_fallStartHeight - GetTransform().GetPosition().y > fallDeathHeight) DoRagdoll(true);
+        return;
+    }
+    if (_mainRigidbody && _mainRigidbody->IsSleeping()) Rest();
 }
 
 // ---------------------------------------------------------------- restore

@@ -17,6 +17,7 @@ namespace Engine {
 class Animator;
 class Collider;
 class GameObject;
+class Joint;
 class Rigidbody;
 class TrailRenderer;
 }  // namespace Engine
@@ -34,9 +35,11 @@ class OmbrixABManager;
 enum class GameState;
 
 /// A knight standing on the castle (not part of its health). Standing, its own upright body and collider
-/// carry it and its bones follow the model; dead, the main body stops and the bones (rigid bodies joined to
-/// the hips) fall under gravity. A standing knight dies when its damage reaches `breakDamage` or when it
-/// falls farther than `fallDeathHeight` after losing the ground; a restore stands it up again.
+/// carry it and its bones are plain parts of the model, out of the physics world; dead, the main body stops
+/// and the bones (rigid bodies joined to the hips) enter the world and fall under gravity. Once its body has
+/// come to rest it turns kinematic and costs the simulation nothing; losing the ground, a touch by anything
+/// moving or a hit wakes it. A standing knight dies when its damage reaches `breakDamage` or when it falls
+/// farther than `fallDeathHeight` after losing the ground; a restore stands it up again.
 class Knight : public Engine::Component,
                public Engine::Injectable,
                public IDestructible,
@@ -58,6 +61,7 @@ public:
     void InjectFields(Engine::Injector& in) override;
     void Inject() override;
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
@@ -70,7 +74,8 @@ public:
     // IRestorable
     void RestorePosition() override;
     void RestoreConnections() override {}
-    // IUpdateable: follows a fall while the ground is lost.
+    // IUpdateable: while awake, follows a fall and waits for the body to come to rest; dead, waits for the
+    // ragdoll to lie still and puts it to sleep.
     void UpdateCallback() override;
 
     /// Switches between standing (false) and ragdoll (true); the first switch to ragdoll is the death.
@@ -86,6 +91,8 @@ public:
 
     /// True from the death until the next restore.
     bool IsDead() const { return _isDead; }
+    /// True while it stands at rest: its body is kinematic and asleep until something wakes it.
+    bool IsResting() const { return _resting; }
     /// Damage taken since the last restore.
     float CurrentDamage() const { return _currentDamage; }
     /// The ragdoll's bodies (hips first).
@@ -104,6 +111,14 @@ private:
     void BuildJoints();
     void PushRagdoll(glm::vec3 force);
     void SetFalling(bool falling);
+    /// Stands still for good: the body turns kinematic until woken.
+    void Rest();
+    /// A resting knight's body turns dynamic again.
+    void Wake();
+    /// Follows frames while it is alive and not resting, or dead with its ragdoll still moving.
+    void UpdateWatch();
+    /// Puts the ragdoll to sleep once every bone has stayed slow for a while.
+    void SettleRagdoll();
 
     CannonController* _cannonController = nullptr;
     Common::UpdateManager* _updateManager = nullptr;
@@ -112,6 +127,7 @@ private:
     Engine::Rigidbody* _mainRigidbody = nullptr;
     std::vector<Engine::Collider*> _colliders;
     std::vector<Engine::Rigidbody*> _rigidBodies;
+    std::vector<Engine::Joint*> _joints;
     Engine::Rigidbody* _attachRigidbody = nullptr;
     Engine::Animator* _animator = nullptr;
     Engine::TrailRenderer* _trailRenderer = nullptr;
@@ -126,6 +142,11 @@ private:
     bool _isDead = false;
     bool _initialized = false;
     bool _falling = false;
+    bool _resting = false;
+    bool _ragdollAsleep = false;
+    float _ragdollStillFor = 0.0f;
+    bool _watching = false;
+    int _unwatchedFrame = -10;
     float _fallStartHeight = 0.0f;
     Engine::SubscriptionSet _subscriptions;
     Engine::Subscription _grounded;

@@ -18,6 +18,7 @@
 #include "destruction/DestructibleObjectElement.h"
 #include "destruction/DestructibleObjectRoot.h"
 #include "destruction/ExplosiveBarrel.h"
+#include "destruction/emotes/EmoteRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -98,7 +99,7 @@ std::string AutoPlayResult::ToJson() const {
     }
     line += "], \"spin\": [";
     for (size_t i = 0; i < spin.size(); ++i) line += (i ? ", \"" : "\"") + spin[i] + "\"";
-    return line + "], \"map\": " + std::to_string(map) + "}";
+    return line + "], \"map\": " + std::to_string(map) + ", \"emotes\": " + std::to_string(emotes) + "}";
 }
 
 AutoPlayer& AutoPlayer::Attach(Engine::World& world, Engine::Container& container, const AutoPlayerOptions& options) {
@@ -136,6 +137,7 @@ void AutoPlayer::Inject() {
         _levelStart = GetWorld().GetTime().time;
         _shots = 0;
         _frenzies = 0;
+        _emotes = 0;
         _chestRewards.clear();
         _spinRewards.clear();
         _plan.reset();
@@ -148,6 +150,7 @@ void AutoPlayer::Inject() {
     _barrelSubscriptions += ExplosiveBarrel::OnDirectExplosion.Subscribe([this] { if (_round) ++_round->barrels; });
     _barrelSubscriptions += ExplosiveBarrel::OnTriggeredExplosion.Subscribe([this] { if (_round) ++_round->barrels; });
     _barrelSubscriptions += ExplosiveBarrel::OnPerfectExplosion.Subscribe([this] { if (_round) ++_round->perfect; });
+    _barrelSubscriptions += EmoteRenderer::OnBubbleShown.Subscribe([this](EmoteRenderer*) { ++_emotes; });
     if (_chestManager)
         _subscriptions += _chestManager->OnRewardDrawn.Subscribe([this](ECHESTTYPE, const RewardData& reward) {
             _chestRewards.push_back(RewardLabel(reward));
@@ -175,6 +178,7 @@ void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coi
     result.stars = stars;
     result.shots = _shots;
     result.frenzies = _frenzies;
+    result.emotes = _emotes;
     result.destruction = destruction;
     // The coins the level paid, with what a watched multiplier video added.
     auto* multiply = GetWorld().FindObjectOfType<UI::MultiplyLevelCoinsButton>();

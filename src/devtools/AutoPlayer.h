@@ -81,6 +81,8 @@ struct AutoPlayResult {
     int balance = 0;
     /// Perfect shots (perfect barrel explosions) in the level.
     int perfect = 0;
+    /// Emoji bubbles the knights showed during the level.
+    int emotes = 0;
     /// Chest rewards drawn at the level's end, as "Type amount" (e.g. "Coin 150"), in order.
     std::vector<std::string> chest;
     /// Spin machine rewards granted at the level's end (boss levels), as "Type amount", in order.
@@ -105,7 +107,7 @@ struct AutoPlayResult {
 
     /// {"level":..,"won":..,"stars":..,"shots":..,"destruction":..,"coins":..,"seconds":..,"balance":..,"perfect":..,
     /// "boosters":..,"frenzies":..,"chest":[..],"skill":..,"budget":..,"star2":..,"star3":..,"revived":..,
-    /// "rounds":[{"shots":..,"damage":..,"barrels":..,"perfect":..},..],"spin":[..],"map":..}
+    /// "rounds":[{"shots":..,"damage":..,"barrels":..,"perfect":..},..],"spin":[..],"map":..,"emotes":..}
     std::string ToJson() const;
 };
 
@@ -176,6 +178,7 @@ private:
     int _frenzies = 0;
     int _mapVisits = 0;
     double _mapShownAt = -1.0;
+    int _emotes = 0;
     CurrencyManager* _currencyManager = nullptr;
     PerksManager* _perksManager = nullptr;
     OmbrixABManager* _abManager = nullptr;

@@ -3,10 +3,12 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/ProgramRun.h"
+#include "engine/data/Json.h"
 
 namespace {
 
@@ -42,6 +44,10 @@ TEST_F(AutoplayBinary, PrintsOneLinePerLevelRepeatsForOneSeedAndContinuesFromThe
     for (const char* key : {"\"level\": 1,", "\"won\": ", "\"stars\": ", "\"shots\": ", "\"destruction\": ",
                             "\"coins\": ", "\"seconds\": "})
         EXPECT_NE(first.out.find(key), std::string::npos) << key << " in " << first.out;
+    // The knights on the castles greet each level with bubbles, and the line counts them.
+    std::istringstream levels(first.out);
+    for (std::string line; std::getline(levels, line);)
+        EXPECT_GT(Engine::Json::parse(line).value("emotes", 0), 0) << line;
     EXPECT_TRUE(fs::exists(root / "a" / "localData.dat"));
 
     const ProgramRun again = Autoplay(root / "b", 2, 9);

@@ -25,6 +25,8 @@ BB_REFLECT(Corvane::EmoteRenderer) {
 
 namespace Corvane {
 
+Engine::Event<EmoteRenderer*> EmoteRenderer::OnBubbleShown;
+
 namespace {
 /// Active as authored: the object and every ancestor switched on (a tree being built counts as on).
 bool EmoteActiveAsAuthored(const Engine::GameObject& object) {
@@ -115,6 +117,10 @@ void EmoteRenderer::Show() {
     // It pops where the knight is now, not where it last stood.
     _positionBuffer.fill(FollowPoint());
     UpdateCallback();
+    if (_shownEvent != _currentEvent) {
+        _shownEvent = _currentEvent;
+        OnBubbleShown(this);
+    }
     if (_subscribed || !_updateManager) return;
     // The dispatcher drops every entry of a listener that unsubscribed this frame, a new one included.
     if (_unsubscribedFrame == GetWorld().GetTime().frameCount) {
@@ -128,6 +134,7 @@ void EmoteRenderer::Show() {
 void EmoteRenderer::Hide() {
     GetGameObject().SetActive(false);
     _currentEvent = nullptr;
+    _shownEvent = nullptr;
     Unsubscribe();
 }
 

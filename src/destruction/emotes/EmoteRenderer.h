@@ -10,6 +10,7 @@
 #include "common/update/IUpdateable.h"
 #include "destruction/EmoteConfig.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/tween/Tween.h"
 
@@ -39,6 +40,8 @@ class EmoteRenderer : public Engine::Component, public Engine::Injectable, publi
 public:
     /// Seconds of the fade at the end of a bubble.
     static constexpr float kFadeSeconds = 0.3f;
+    /// Raised once per bubble that comes on screen (a more important event replacing one counts anew).
+    static Engine::Event<EmoteRenderer*> OnBubbleShown;
 
     /// Authored: the text that shows the emoji.
     Engine::Label* emojiImage = nullptr;
@@ -81,6 +84,7 @@ private:
     Engine::Transform* _transform = nullptr;
     Knight* _knight = nullptr;
     std::shared_ptr<GameEventType> _currentEvent;
+    std::shared_ptr<GameEventType> _shownEvent;
     glm::vec3 _boneOffset{0.0f};
     std::array<glm::vec3, 4> _positionBuffer{};
     size_t _oldest = 0;

@@ -149,7 +149,8 @@ TEST_F(EmoteTest, BubbleFollowsItsFallingKnightFacingTheCameraAndGoesWithIt) {
     EmoteRenderer* bubble = Spawn({0, 0, 0});
     ASSERT_NE(bubble, nullptr);
     SetLevel(1);
-    Frames(10);
+    Frames(200);  // the knight comes to rest: nothing of it runs per frame any more
+    ASSERT_TRUE(bubble->OwnKnight()->IsResting());
     const glm::vec3 standing = bubble->GetTransform().GetPosition();
     Engine::Transform& hips = bubble->hipBone->GetTransform();
     const glm::vec3 offset = standing - hips.GetPosition();

@@ -39,6 +39,7 @@ protected:
 struct FallCase {
     float drop;  // height of the support the knight stands on
     bool dies;
+    int settle;  // frames on its support before the support goes (long enough to come to rest, or not)
 };
 
 class KnightFallTest : public KnightTest, public ::testing::WithParamInterface<FallCase> {};
@@ -49,9 +50,10 @@ TEST_P(KnightFallTest, DiesFromAFallAboveTheThresholdOnly) {
     DestructibleObjectElement& support = Piece({0, c.drop - 0.25f, 0}, {1.0f, 0.5f, 1.0f});
     Knight* knight = Spawn("templates/knights/Knight", {0, c.drop, 0});
     ASSERT_NE(knight, nullptr);
-    Frames(30);
+    Frames(c.settle);
     ASSERT_FALSE(knight->IsDead());
     EXPECT_NEAR(knight->GetTransform().GetPosition().y, c.drop, 0.05f);  // standing on its support
+    EXPECT_EQ(knight->IsResting(), c.settle > 50);  // at rest its body turns kinematic
 
     support.DestroyObject();  // the ground under its feet is gone
     Frames(150);
@@ -62,8 +64,12 @@ TEST_P(KnightFallTest, DiesFromAFallAboveTheThresholdOnly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, KnightFallTest, ::testing::Values(FallCase{0.5f, false}, FallCase{3.0f, true}),
-                         [](const auto& info) { return info.param.dies ? std::string("High") : std::string("Low"); });
+INSTANTIATE_TEST_SUITE_P(Drops, KnightFallTest,
+                         ::testing::Values(FallCase{0.5f, false, 5}, FallCase{3.0f, true, 5}, FallCase{0.5f, false, 100},
+                                           FallCase{3.0f, true, 100}),
+                         [](const auto& info) {
+                             return std::string(info.param.dies ? "High" : "Low") + (info.param.settle > 50 ? "FromRest" : "");
+                         });
 
 TEST_F(KnightTest, RagdollLiesStillWithinItsJointLimitsAfterFiveSeconds) {
     Ground(200.0f);
