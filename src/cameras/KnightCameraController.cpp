@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
 #include "engine/di/Injector.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/vcam/VirtualCamera.h"
 #include "game/OmbrixABManager.h"
 #include "game/config/GameConfig.h"
@@ -27,7 +28,10 @@ void KnightCameraController::Inject() {
     _enabledByConfig = config && config->ragdollKnights && config->ragdollKnights->cameraFocusEnabled;
     if (!_enabledByConfig) return;
     _subscriptions += Knight::KnightDied.Subscribe([this](Knight* knight) {
-        if (knight) OnKnightDied(knight->ragdollRoot ? &knight->ragdollRoot->GetTransform() : &knight->GetTransform());
+        if (!knight) return;
+        // The hips fly with the body; the ragdoll's root stays where the knight died.
+        const auto& bones = knight->RagdollBodies();
+        OnKnightDied(!bones.empty() ? &bones.front()->GetTransform() : &knight->GetTransform());
     });
     _subscriptions += _cameraService->OnCameraStateChanged.Subscribe([this](GameCameraState, GameCameraState next, bool) {
         if (!_virtualCamera) return;
