@@ -40,8 +40,10 @@ TEST(ConfigAssetsTest, VariantsSwitchFeaturesByTheirSubConfigurations) {
             if (e.name == name) return e.config;
         return nullptr;
     };
-    auto frenzy = find("frenzy"), incremental = find("incremental"), standard = find("default");
-    ASSERT_TRUE(frenzy && incremental && standard);
+    auto frenzy = find("frenzy"), incremental = find("incremental"), standard = find("default"), list = find("levellist");
+    ASSERT_TRUE(frenzy && incremental && standard && list);
+    EXPECT_NE(standard->biomeConfig, nullptr) << "the level map replaces the level list";
+    EXPECT_TRUE(list->mapConfig && !list->biomeConfig) << "the level list without the level map";
     EXPECT_NE(frenzy->frenzyConfig, nullptr);
     EXPECT_EQ(frenzy->boostersConfig, nullptr);
     EXPECT_NE(incremental->incrementalConfig, nullptr);
