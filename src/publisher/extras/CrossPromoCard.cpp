@@ -17,9 +17,9 @@ void CrossPromoCard::InjectFields(Engine::Injector& in) { in.Optional(_localizat
 void CrossPromoCard::Awake() {
     using namespace PanelBuilder;
     Engine::GameObject& canvas = OverlayCanvas(GetGameObject(), "CrossPromoCanvas", kSortingOrder);
-    // On the right, a little above the middle: beside the menu's chest, clear of its title, rank, perks, play row
-    // and footer from a 9:21 phone to a 3:4 tablet.
-    _card = &Rect(canvas, "CrossPromo", {1.0f, 0.5f}, {240.0f, 340.0f}, {-150.0f, 110.0f});
+    // On the right, its foot at a fixed height above the bottom: over the perk panel (and its close button) and
+    // the play row, below the rank and the title, from a 9:21 phone to a 3:4 tablet.
+    _card = &Rect(canvas, "CrossPromo", {1.0f, 0.0f}, {240.0f, 340.0f}, {-150.0f, 1130.0f});
     AddImage(*_card, "PanelParchment", glm::vec4(1.0f), true);
     _button = &_card->AddComponent<Engine::Button>();
     Engine::GameObject& icon = Rect(*_card, "Icon", {0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -75.0f});
