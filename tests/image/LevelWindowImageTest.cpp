@@ -72,7 +72,7 @@ TEST_P(LevelList, ShowsThePagesOfCardsAndFitsTheScreen) {
     EXPECT_EQ(list->CurrentPage(), 1);
     ASSERT_NE(list->UnlockLabel(), nullptr);
     EXPECT_NE(list->UnlockLabel()->text.find("24"), std::string::npos) << list->UnlockLabel()->text;
-    for (UI::LevelElement* card : list->elements) {
+    for (const auto& [level, card] : list->elements) {
         SCOPED_TRACE(card->Level());
         EXPECT_EQ(card->IsUnlocked(), card->Level() <= 14);
         EXPECT_EQ(card->levelLabel->text, std::to_string(card->Level()));
@@ -85,8 +85,8 @@ TEST_P(LevelList, ShowsThePagesOfCardsAndFitsTheScreen) {
         for (Engine::Image* star : card.starImages) earned += star->color == card.collectedStarColor;
         return earned;
     };
-    EXPECT_EQ(stars(*list->elements[12]), 2);  // level 13: 1 + 13 % 3
-    EXPECT_EQ(stars(*list->elements[13]), 0);  // the level to play
+    EXPECT_EQ(stars(*list->elements[13]), 2);  // level 13: 1 + 13 % 3
+    EXPECT_EQ(stars(*list->elements[14]), 0);  // the level to play
 
     // The shown page's cards, the arrows and the close button: on screen, apart, drawn, labels whole.
     std::vector<Engine::Selectable*> controls = ScreenChecks::ShownControls({list->GetGameObject().Find("Frame")});
@@ -147,15 +147,15 @@ TEST(LevelListPlay, ATapOnAPlayedCardLoadsThatLevelAndPlayStartsIt) {
     auto* window = list->GetComponent<UI::Window>();
 
     // The loaded level's card does nothing; a locked card cannot be tapped.
-    run.Tap(*list->elements[13]->button);
+    run.Tap(*list->elements[14]->button);
     EXPECT_TRUE(window->isOpen());
-    run.Tap(*list->elements[15]->button);
+    run.Tap(*list->elements[16]->button);
     EXPECT_TRUE(window->isOpen());
     EXPECT_EQ(levels->loadedLevel, 14);
 
     // Level 11's card, on the shown page: the level loads behind the veil, the list closes, the menu returns.
-    ASSERT_TRUE(ScreenChecks::Shown(*list->elements[10]->button));
-    run.Tap(*list->elements[10]->button);
+    ASSERT_TRUE(ScreenChecks::Shown(*list->elements[11]->button));
+    run.Tap(*list->elements[11]->button);
     run.Frames(60);
     EXPECT_EQ(levels->loadedLevel, 11);
     EXPECT_FALSE(window->isOpen());
@@ -171,8 +171,8 @@ TEST(LevelListPlay, ATapOnAPlayedCardLoadsThatLevelAndPlayStartsIt) {
     window->Open(true);
     run.Frames(2);
     EXPECT_EQ(list->CurrentPage(), 0);
-    EXPECT_EQ(list->elements[10]->cardImage->sprite, list->elements[10]->currentLevelSprite);
-    EXPECT_EQ(list->elements[13]->cardImage->sprite, list->elements[13]->unlockedLevelSprite);
+    EXPECT_EQ(list->elements[11]->cardImage->sprite, list->elements[11]->currentLevelSprite);
+    EXPECT_EQ(list->elements[14]->cardImage->sprite, list->elements[14]->unlockedLevelSprite);
 }
 
 }  // namespace

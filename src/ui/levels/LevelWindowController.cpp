@@ -1,6 +1,7 @@
 #include "ui/levels/LevelWindowController.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "common/localization/LocalizationManager.h"
@@ -74,7 +75,6 @@ void LevelWindowController::Start() {
     }
     if (tint) tint->raycastTarget = false;
     if (lastPage) lastPage->GetGameObject().SetActive(true);
-    CreateOrRefreshPage(0);
     FocusPage(0);
 }
 
@@ -85,62 +85,72 @@ void LevelWindowController::OnDestroy() {
     for (Engine::Tween& move : _moves) move.Kill();
 }
 
+int LevelWindowController::PageCount() const {
+    const int per = PerPage();
+    return per > 0 ? std::max(1, _saveManager->CurrentLevel()) / per + 1 : 0;
+}
+
 void LevelWindowController::CreateOrRefreshPage(int page) {
     const int per = PerPage();
     if (per <= 0 || !cardTemplate) return;
-    const int currentLevel = _saveManager->CurrentLevel();
-    while (static_cast<int>(pages.size()) <= page) {
-        const int number = static_cast<int>(pages.size());
-        Engine::GameObject& go = GetWorld().CreateGameObject("page" + std::to_string(number), &GetGameObject());
-        auto& rect = go.AddComponent<Engine::RectTransform>();
-        rect.Stretch();
-        rect.anchoredPosition = glm::vec2(pageOffset * static_cast<float>(number), 0.0f);
+    // Every page up to the one after the last full page of unlocked levels exists; only the shown page and its
+    // neighbours have their cards (a player far into the game does not pay for hundreds of cards).
+    const int count = PageCount();
+    if (static_cast<int>(pages.size()) < count) pages.resize(static_cast<size_t>(count), nullptr);
+    for (int p = std::max(0, page); p < count; ++p)
+        if (pages[static_cast<size_t>(p)] || std::abs(p - _currentPage) <= 1) BuildPage(p);
+    if (_unlockLabel) {
+        std::string text = _localization ? _localization->GetLocalizedText("LOC_UNLOCK_CONDITION") : "LOC_UNLOCK_CONDITION";
+        if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(count * per));
+        _unlockLabel->SetText(text);
+    }
+    if (lastPage) lastPage->anchoredPosition.x = pageOffset * static_cast<float>(count - _currentPage);
+}
+
+void LevelWindowController::BuildPage(int page) {
+    const int per = PerPage();
+    Engine::RectTransform*& rect = pages[static_cast<size_t>(page)];
+    if (!rect) {
+        Engine::GameObject& go = GetWorld().CreateGameObject("page" + std::to_string(page), &GetGameObject());
+        rect = &go.AddComponent<Engine::RectTransform>();
+        rect->Stretch();
+        rect->anchoredPosition = glm::vec2(pageOffset * static_cast<float>(page - _currentPage), 0.0f);
         go.GetTransform().SetLocalScale(glm::vec3(1.0f));
         go.SetAsFirstSibling();  // behind the title, the arrows and the veil
-        pages.push_back(&rect);
     }
-    Engine::GameObject& pageObject = pages[static_cast<size_t>(page)]->GetGameObject();
+    const int currentLevel = _saveManager->CurrentLevel();
     for (int cell = 0; cell < per; ++cell) {
         const int level = per * page + cell + 1;
-        if (static_cast<int>(elements.size()) < level) {
+        LevelElement*& element = elements[level];
+        if (!element) {
             Engine::GameObject* card = _objectPoolService->Create(*cardTemplate);
             if (!card) return;
             card->SetActive(true);
-            card->SetParent(&pageObject, false);
+            card->SetParent(&rect->GetGameObject(), false);
             card->SetName(std::to_string(level));
-            if (auto* rect = card->GetComponent<Engine::RectTransform>())
-                rect->anchoredPosition += glm::vec2(offset.x * static_cast<float>(cell % width),
-                                                    offset.y * static_cast<float>(cell / width));
+            if (auto* cardRect = card->GetComponent<Engine::RectTransform>())
+                cardRect->anchoredPosition += glm::vec2(offset.x * static_cast<float>(cell % width),
+                                                        offset.y * static_cast<float>(cell / width));
             card->GetTransform().SetLocalScale(glm::vec3(1.0f));
-            elements.push_back(card->GetComponent<LevelElement>());
+            element = card->GetComponent<LevelElement>();
+            if (!element) continue;
         }
-        if (LevelElement* element = elements[static_cast<size_t>(level - 1)])
-            element->Refresh(level, currentLevel, _hasStars ? _saveManager->GetLevelStars(level) : -1, this);
-    }
-    if (per * (page + 1) > currentLevel) {
-        if (_unlockLabel) {
-            std::string text = _localization ? _localization->GetLocalizedText("LOC_UNLOCK_CONDITION") : "LOC_UNLOCK_CONDITION";
-            if (const size_t at = text.find("{0}"); at != std::string::npos)
-                text.replace(at, 3, std::to_string(static_cast<int>(pages.size()) * per));
-            _unlockLabel->SetText(text);
-        }
-        if (lastPage) lastPage->anchoredPosition.x = pageOffset * static_cast<float>(page + 1);
-    } else {
-        CreateOrRefreshPage(page + 1);
+        element->Refresh(level, currentLevel, _hasStars ? _saveManager->GetLevelStars(level) : -1, this);
+        element->RefreshCurrent(_levelManager->loadedLevel);
     }
 }
 
 void LevelWindowController::RefreshElements() {
-    for (LevelElement* element : elements)
+    for (auto& [level, element] : elements)
         if (element) element->RefreshCurrent(_levelManager->loadedLevel);
 }
 
 void LevelWindowController::FocusPage(int page) {
     _focusedPage = page;
     _currentPage = page;
+    CreateOrRefreshPage(std::max(0, page - 1));
     for (size_t i = 0; i < pages.size(); ++i)
-        pages[i]->anchoredPosition.x = pageOffset * static_cast<float>(static_cast<int>(i) - page);
-    if (lastPage) lastPage->anchoredPosition.x = pageOffset * static_cast<float>(static_cast<int>(pages.size()) - page);
+        if (pages[i]) pages[i]->anchoredPosition.x = pageOffset * static_cast<float>(static_cast<int>(i) - page);
     ShowArrows();
 }
 
@@ -199,13 +209,13 @@ void LevelWindowController::NextPage() {
     if (_currentPage >= static_cast<int>(pages.size()) || _isMoving) return;
     _isMoving = true;
     _moves.clear();
-    for (Engine::RectTransform* page : pages) MoveElement(page, -1, {});
+    for (Engine::RectTransform* page : pages) MoveElement(page, -1, {});  // unbuilt pages are null
     if (lastPage)
         MoveElement(lastPage, -1, [this] { _isMoving = false; });
     else
         _isMoving = false;
     _currentPage += 1;
-    ShowArrows();
+    BuildNeighbours();
 }
 
 void LevelWindowController::PrevPage() {
@@ -218,6 +228,12 @@ void LevelWindowController::PrevPage() {
     else
         _isMoving = false;
     _currentPage -= 1;
+    BuildNeighbours();
+}
+
+void LevelWindowController::BuildNeighbours() {
+    for (int p = _currentPage - 1; p <= _currentPage + 1; ++p)
+        if (p >= 0 && p < static_cast<int>(pages.size()) && !pages[static_cast<size_t>(p)]) BuildPage(p);
     ShowArrows();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -57,10 +58,10 @@ public:
     /// Authored: the arrows that page forward and back (each hidden where it cannot page).
     Engine::Button *nextPageButton = nullptr, *prevPageButton = nullptr;
 
-    /// The pages, first page first.
+    /// The pages, first page first; null for a page whose cards were not needed yet.
     std::vector<Engine::RectTransform*> pages;
-    /// The cards; index = level - 1.
-    std::vector<LevelElement*> elements;
+    /// The cards made so far, by level.
+    std::map<int, LevelElement*> elements;
 
     /// Creation step: binds the arrows.
     void Awake() override;
@@ -75,8 +76,11 @@ public:
     void NextPage();
     /// Slides to the previous page.
     void PrevPage();
-    /// Makes page `page` and refreshes its cards, then goes on with the next page while it holds unlocked levels.
+    /// Refreshes page `page` and the later pages up to the one after the last full page of unlocked levels, making
+    /// the cards of the shown page and its neighbours; the unlock text follows the number of pages.
     void CreateOrRefreshPage(int page);
+    /// Pages up to the one after the last full page of unlocked levels.
+    int PageCount() const;
     /// Re-marks the loaded level's card.
     void RefreshElements();
     /// Places the pages so that page `page` shows.
@@ -94,6 +98,8 @@ private:
     void Close();
     void FadeTint(float alpha, std::function<void()> then);
     void ShowArrows();
+    void BuildPage(int page);
+    void BuildNeighbours();
     int PerPage() const { return width * height; }
 
     OmbrixABManager* _abManager = nullptr;
