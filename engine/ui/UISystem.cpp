@@ -1,6 +1,8 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <glm/glm.hpp>
 
@@ -51,12 +53,22 @@ H* HandlerOn(GameObject* o) {
     return nullptr;
 }
 
+// The layout controller inside `c`, if its type is one. Whether a type is a controller is remembered per type:
+// the cross cast, tried on every component of every interface object each frame, was the layout's main cost.
+LayoutController* AsLayoutController(Component& c) {
+    static std::unordered_map<const std::type_info*, bool> controllerTypes;
+    const std::type_info* type = &typeid(c);
+    auto it = controllerTypes.find(type);
+    if (it == controllerTypes.end()) it = controllerTypes.emplace(type, dynamic_cast<LayoutController*>(&c) != nullptr).first;
+    return it->second ? dynamic_cast<LayoutController*>(&c) : nullptr;
+}
+
 void SyncTree(GameObject& o) {
     if (!o.ActiveInHierarchy()) return;
     if (RectTransform* rt = o.GetComponent<RectTransform>()) rt->ForceUpdate();
     for (const auto& c : o.GetComponents())
         if (c->IsActiveAndEnabled())
-            if (auto* l = dynamic_cast<LayoutController*>(c.get())) l->ApplyLayout();
+            if (auto* l = AsLayoutController(*c)) l->ApplyLayout();
     for (const auto& child : o.GetChildren()) SyncTree(*child);
 }
 
