@@ -82,10 +82,12 @@ std::optional<glm::vec4> ParseColorValue(std::string_view value) {
 ParsedText ParseRichText(std::string_view text, bool richText) {
     ParsedText out;
     std::vector<glm::vec4> colors;
+    std::vector<int> links;
     auto push = [&](char32_t c) {
         RichChar rc;
         rc.code = c;
         if (!colors.empty()) rc.color = colors.back();
+        if (!links.empty()) rc.link = links.back();
         out.chars.push_back(rc);
     };
     auto pushText = [&](std::string_view s) {
@@ -111,6 +113,17 @@ ParsedText ParseRichText(std::string_view text, bool richText) {
             push(U'\n');
         } else if (lower == "/color") {
             if (!colors.empty()) colors.pop_back();
+        } else if (lower == "/link") {
+            if (!links.empty()) links.pop_back();
+        } else if (lower.rfind("link", 0) == 0 && lower.size() > 4 && lower[4] == '=') {
+            // <link="id"> or <link=id>: the characters up to </link> carry the identifier.
+            const std::string_view id = FirstValue(tag.substr(5));
+            if (id.empty()) {
+                known = false;
+            } else {
+                links.push_back(static_cast<int>(out.links.size()));
+                out.links.emplace_back(id);
+            }
         } else if (lower.rfind("color", 0) == 0 && lower.size() > 5 && (lower[5] == '=' || lower[5] == ' ')) {
             const size_t eq = tag.find('=');
             std::optional<glm::vec4> c = eq == std::string_view::npos ? std::nullopt : ParseColorValue(tag.substr(eq + 1));
@@ -133,6 +146,7 @@ ParsedText ParseRichText(std::string_view text, bool richText) {
                 RichChar rc;
                 rc.code = 0xFFFC;
                 if (!colors.empty()) rc.color = colors.back();
+                if (!links.empty()) rc.link = links.back();
                 auto it = std::find(out.sprites.begin(), out.sprites.end(), name);
                 rc.sprite = static_cast<int>(it - out.sprites.begin());
                 if (it == out.sprites.end()) out.sprites.emplace_back(name);

@@ -139,6 +139,7 @@ Measured Measure(const ParsedText& text, const TextStyle& style, float boxWidthP
 
 TextLayout LayoutText(const ParsedText& text, const TextStyle& style, glm::vec2 box, const SpriteResolver& sprites) {
     TextLayout out;
+    out.links = text.links;
     if (!style.font || style.fontSize <= 0.0f) return out;
     const float ppu = std::max(style.pixelsPerUnit, 1e-3f);
     const glm::vec2 boxPx = box * ppu;
@@ -175,6 +176,9 @@ TextLayout LayoutText(const ParsedText& text, const TextStyle& style, glm::vec2 
         for (size_t i = line.begin; i < line.end; ++i) {
             const Item& it = m.items[i];
             const glm::vec4 color = it.ch->color.value_or(style.color);
+            if (it.ch->link >= 0)
+                out.linkBoxes.push_back({glm::vec2(pen, baseline + m.metrics.descender) / ppu,
+                                         glm::vec2(pen + it.advance, baseline + m.metrics.ascender) / ppu, it.ch->link});
             if (it.ch->sprite >= 0) {
                 const float h = m.metrics.ascender - m.metrics.descender;
                 const float w = h * std::max(it.sprite.aspect, 0.1f);

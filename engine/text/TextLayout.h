@@ -56,6 +56,13 @@ struct TextQuad {
     bool sprite = false;                ///< an inline sprite rather than a glyph
 };
 
+/// The area of one linked character, in box units like TextQuad (its advance by the line's height).
+struct TextLinkBox {
+    glm::vec2 min{0.0f};  ///< bottom-left corner
+    glm::vec2 max{0.0f};  ///< top-right corner
+    int link = -1;        ///< index into TextLayout::links
+};
+
 /// The result of a layout.
 struct TextLayout {
     std::vector<TextQuad> quads;               ///< what to draw, in reading order
@@ -65,6 +72,8 @@ struct TextLayout {
     std::vector<char32_t> missing;             ///< code points no face could draw (each once)
     std::vector<std::string> missingSprites;   ///< sprite names the provider did not know (each once)
     int glyphCount = 0;                        ///< characters drawn from a real glyph (spaces included)
+    std::vector<TextLinkBox> linkBoxes;        ///< where the linked characters sit
+    std::vector<std::string> links;            ///< the text's link identifiers
 };
 
 /// Lays `text` out in a box of `box` units (box.x <= 0: no width limit, nothing wraps).

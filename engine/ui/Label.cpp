@@ -1,10 +1,10 @@
 #include "engine/ui/Label.h"
 
-
 #include "engine/data/Reflection.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/SpriteAtlas.h"
 
 BB_ENUM(Engine::TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
@@ -79,6 +79,19 @@ glm::vec2 Label::PreferredSize() {
     const glm::vec2 size = Layout({0.0f, 0.0f}, ppu).size;
     Layout(GetRectTransform().Size(), ppu);  // keep the drawn layout cached
     return size;
+}
+
+std::string Label::LinkAt(glm::vec2 screen, const Camera* camera) {
+    RectTransform& rect = GetRectTransform();
+    glm::vec2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return {};
+    const glm::vec2 p = local - rect.GetRect().min;
+    const TextLayout& l = GetLayout();
+    for (const TextLinkBox& box : l.linkBoxes)
+        if (p.x >= box.min.x && p.x < box.max.x && p.y >= box.min.y && p.y < box.max.y && box.link >= 0 &&
+            box.link < static_cast<int>(l.links.size()))
+            return l.links[static_cast<size_t>(box.link)];
+    return {};
 }
 
 void Label::PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelsPerUnit) {

@@ -10,12 +10,13 @@
 
 namespace Engine {
 
+class Camera;
 class Font;
 
 /// A text label. Assign `text` (or the other fields) and it lays itself out again when drawn.
 class Label : public Graphic {
 public:
-    /// The text; with richText on it may hold <sprite name=...>, <color=...>...</color> and <br>.
+    /// The text; with richText on it may hold <sprite name=...>, <color=...>...</color>, <link="id">...</link> and <br>.
     std::string text;
     /// Font name from assets/fonts/fonts.json ("" = the default font).
     std::string font;
@@ -46,6 +47,8 @@ public:
     const TextLayout& GetLayout();
     /// Size the text takes without a width limit (for fitting boxes to text).
     glm::vec2 PreferredSize();
+    /// The identifier of the link drawn at the screen point ("" when none); `camera` is the canvas's event camera.
+    std::string LinkAt(glm::vec2 screen, const Camera* camera = nullptr);
 
     /// Emits this element's quads.
     void PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelsPerUnit) override;

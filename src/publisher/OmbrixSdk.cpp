@@ -14,6 +14,7 @@
 #include "publisher/ads/AdsProvider.h"
 #include "publisher/analytics/AnalyticsFile.h"
 #include "publisher/extras/CrossPromoCard.h"
+#include "publisher/extras/PrivacySettingsScreen.h"
 
 namespace Corvane {
 
@@ -21,6 +22,7 @@ void OmbrixSdk::InjectFields(Engine::Injector& in) {
     in.Get(_ads);
     in.Get(_analytics);
     in.Get(_crossPromo);
+    in.Optional(_privacy);  // absent in test setups that build the SDK by hand
     in.Get(_clock);
     in.Get(_build);
     in.Get(_storage);
@@ -147,6 +149,10 @@ void OmbrixSdk::ShowCrossPromo(std::function<void()> onSuccess, std::function<vo
 }
 
 void OmbrixSdk::HideCrossPromo() { _crossPromo->Hide(); }
+
+void OmbrixSdk::ShowPrivacySettings() {
+    if (_privacy) _privacy->Show();
+}
 
 bool OmbrixSdk::IsChinaApp() const { return _build->IsChinaApp(); }
 

@@ -17,6 +17,7 @@ namespace Corvane {
 class AdsProvider;
 class AnalyticsFile;
 class CrossPromoCard;
+class PrivacySettingsScreen;
 namespace Common {
 class PersistentStorage;
 }
@@ -108,6 +109,8 @@ public:
     void ShowCrossPromo(std::function<void()> onSuccess = nullptr, std::function<void()> onFailure = nullptr);
     /// Hides the cross-promotion card.
     void HideCrossPromo();
+    /// Opens the privacy settings screen (nothing where none is bound).
+    void ShowPrivacySettings();
     /// True in builds made for the Chinese market.
     bool IsChinaApp() const;
 
@@ -115,6 +118,7 @@ private:
     AdsProvider* _ads = nullptr;
     AnalyticsFile* _analytics = nullptr;
     CrossPromoCard* _crossPromo = nullptr;
+    PrivacySettingsScreen* _privacy = nullptr;
     PublisherClock* _clock = nullptr;
     PublisherBuildSettings* _build = nullptr;
     Common::PersistentStorage* _storage = nullptr;

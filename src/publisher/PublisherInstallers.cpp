@@ -17,6 +17,7 @@
 #include "publisher/analytics/OmbrixAnalyticsManager.h"
 #include "publisher/analytics/ProgressionAnalyticsManager.h"
 #include "publisher/extras/CrossPromoCard.h"
+#include "publisher/extras/PrivacySettingsScreen.h"
 #include "publisher/extras/OmbrixCrossPromoManager.h"
 #include "publisher/extras/OmbrixTestBuildManager.h"
 #include "publisher/social/SocialPanels.h"
@@ -40,6 +41,7 @@ void PublisherInstaller::InstallBindings(Engine::Container& container) {
         container.Bind<AdsProvider>().FromInstance(
             std::unique_ptr<AdsProvider>(std::make_unique<HeadlessAdsProvider>(policy, options.seed, clockRef)));
     container.Bind<CrossPromoCard>().FromInstance(&GetGameObject().AddComponent<CrossPromoCard>());
+    container.Bind<PrivacySettingsScreen>().FromInstance(&GetGameObject().AddComponent<PrivacySettingsScreen>());
     // The inactivity screen stays off unless the remote configuration enables it.
     GetGameObject().AddComponent<InactivityScreen::InactivityScreenController>();
     container.Bind<GameCenter::SocialPanels>().FromInstance(&GetGameObject().AddComponent<GameCenter::SocialPanels>());

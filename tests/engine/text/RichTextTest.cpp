@@ -1,4 +1,7 @@
 // Markup parsing: sprite tags with and without quotes, colours, breaks, and tags that are not markup.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/text/RichText.h"
@@ -68,6 +71,18 @@ TEST(RichText, BreaksAndLiteralTags) {
     const ParsedText plain = ParseRichText("<sprite name=Coin>", false);
     EXPECT_TRUE(plain.sprites.empty());
     EXPECT_EQ(Plain(plain), "<sprite name=Coin>");
+}
+
+TEST(RichText, LinksMarkTheirCharactersAndNestWithColours) {
+    const ParsedText t = ParseRichText("a<link=\"https://x.example/p?q=1\"><color=red>bc</color></link>d<link=two>e</link>");
+    EXPECT_EQ(Plain(t), "abcde");
+    ASSERT_EQ(t.links, (std::vector<std::string>{"https://x.example/p?q=1", "two"}));
+    const int expected[] = {-1, 0, 0, -1, 1};
+    for (size_t i = 0; i < t.chars.size(); ++i) EXPECT_EQ(t.chars[i].link, expected[i]) << i;
+    EXPECT_TRUE(t.chars[1].color);
+    // Without an identifier the tag is not markup; an unopened close is dropped.
+    EXPECT_EQ(Plain(ParseRichText("<link=>x</link>")), "<link=>x");
+    EXPECT_TRUE(ParseRichText("<link=>x").links.empty());
 }
 
 TEST(RichText, ColorValues) {

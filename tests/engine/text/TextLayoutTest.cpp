@@ -110,6 +110,24 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
     EXPECT_NEAR((cLo.y + cHi.y) / 2, 50, 6);
 }
 
+TEST_F(TextLayoutTest, LinkBoxesCoverTheLinkedWordOnItsLine) {
+    TextStyle style;
+    style.fontSize = 20;
+    // "policy" wraps to the second line of a narrow box; its boxes lie there, right of nothing else linked.
+    const TextLayout l = Layout("Read the <link=\"p\">policy</link> now", {130, 100}, style);
+    ASSERT_EQ(l.links, std::vector<std::string>{"p"});
+    ASSERT_EQ(l.linkBoxes.size(), 6u);
+    for (const TextLinkBox& box : l.linkBoxes) {
+        EXPECT_EQ(box.link, 0);
+        EXPECT_LT(box.min.x, box.max.x);
+        EXPECT_NEAR(box.min.y, l.linkBoxes[0].min.y, 1e-3f) << "one line";
+    }
+    for (size_t i = 1; i < l.linkBoxes.size(); ++i) EXPECT_NEAR(l.linkBoxes[i].min.x, l.linkBoxes[i - 1].max.x, 1e-3f);
+    ASSERT_GE(l.lineCount, 2);
+    EXPECT_LT(l.linkBoxes[0].max.y, 100.0f - 20.0f) << "below the first line";
+    EXPECT_TRUE(Layout("no links here", {300, 100}, style).linkBoxes.empty());
+}
+
 TEST_F(TextLayoutTest, AutoSizeShrinksUntilTheTextFits) {
     TextStyle style;
     style.fontSize = 60;
