@@ -4,6 +4,7 @@
 
 #include "boosters/ItemsManager.h"
 #include "boosters/ItemType.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldCodec.h"
@@ -41,12 +42,15 @@ void ChestAwardWindow::Awake() {
     Window::Awake();
     if (continueButton) _continueClick = continueButton->onClick.Subscribe([this] { Complete(); });
     if (doubleButton) _doubleClick = doubleButton->onClick.Subscribe([this] { OnDoubleClick(); });
+    // The chest stays on screen while the window fades out (its lid closes meanwhile), then goes back.
+    _closed = OnClosed.Subscribe([this] { ReleaseChest(); });
     Close(true);
 }
 
 void ChestAwardWindow::OnDestroy() {
     _continueClick = {};
     _doubleClick = {};
+    _closed = {};
     Window::OnDestroy();
 }
 
@@ -82,6 +86,9 @@ void ChestAwardWindow::CreateCorrectChest(ECHESTTYPE type) {
     Engine::GameObject* instance = nullptr;
     _rt = _renderMaker->GetRenderTexture(*model, setting, instance, 1024, 1024);
     _rewardChestView = instance ? instance->GetComponentInChildren<RewardChest3DViewBehaviour>(true) : nullptr;
+    // A pooled model may come back mid-animation: it starts closed.
+    _chestAnimator = instance ? instance->GetComponentInChildren<Engine::Animator>(true) : nullptr;
+    if (_chestAnimator) _chestAnimator->Rebind();
     if (raw) raw->SetTexture(_rt);
 }
 
@@ -89,6 +96,7 @@ void ChestAwardWindow::ReleaseChest() {
     if (!_rt) return;
     if (_rewardChestView) _rewardChestView->StopParticles();
     _rewardChestView = nullptr;
+    _chestAnimator = nullptr;
     _renderMaker->SetCameraActive(false, _rt);
     _renderMaker->RemoveTexture(_rt);
     _rt.reset();
@@ -102,7 +110,10 @@ void ChestAwardWindow::Show() {
     if (continueButton) continueButton->SetInteractable(false);
     if (tapToContinue) tapToContinue->SetActive(false);
     if (coinText) coinText->GetGameObject().SetActive(false);
-    if (_rt) _renderMaker->SetCameraActive(true, _rt);
+    if (_rt) {
+        _renderMaker->SetCameraActive(true, _rt);
+        _renderMaker->PlayAnimation(_rt, "ChestOpening");  // the chest pops in and wiggles, lid shut
+    }
     Window::Open(false, 1.0f);
 }
 
@@ -124,7 +135,12 @@ void ChestAwardWindow::ClaimReward() {
     if (tapToContinue) tapToContinue->SetActive(true);
     SetDoubleOffer(!_isDoubled && _ombrixAds->IsRewardedAvailable());
     _itemsManager->AddReward(_reward);
-    if (_rewardChestView) _rewardChestView->PlayRewardParticle();  // one particle per booster, a burst of coins
+    // The lid flies open; its clip bursts the reward particles (one per booster, a shower of coins). A model
+    // without an animator bursts them at once.
+    if (_chestAnimator)
+        _renderMaker->PlayAnimation(_rt, "ChestOpen");
+    else if (_rewardChestView)
+        _rewardChestView->PlayRewardParticle();
     if (coinText) {
         coinText->SetText(RewardText(_reward));
         coinText->GetGameObject().SetActive(true);
@@ -143,14 +159,16 @@ void ChestAwardWindow::OnDoubleClick() {
         if (tapToContinue) tapToContinue->SetActive(false);
         _isDoubled = true;
         _replayIn = doubleReplayDelay;
+        if (_rt) _renderMaker->PlayAnimation(_rt, "ChestClosing");
     });
 }
 
 void ChestAwardWindow::Complete() {
     if (IsClaiming() || _replayIn >= 0.0f || !isOpen()) return;
+    // The lid shuts while the window fades; the texture and model instance every opening takes go back
+    // when the fade ends (OnClosed).
+    if (_rt) _renderMaker->PlayAnimation(_rt, "ChestClosing");
     Close(false);
-    // Every opening takes a texture and a model instance: they go back as the window completes.
-    ReleaseChest();
     if (std::function<void()> callback = std::exchange(_closeCallback, nullptr)) callback();
 }
 

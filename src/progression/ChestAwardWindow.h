@@ -11,6 +11,7 @@
 #include "ui/Window.h"
 
 namespace Engine {
+class Animator;
 class Button;
 class Label;
 class RawImage;
@@ -52,10 +53,13 @@ public:
     bool Open(ECHESTTYPE type, std::function<void()> onClosed);
     /// Grants the reward, shows its line and the continue hint, offers the doubling video.
     void ClaimReward();
-    /// Closes the window and runs the close callback.
+    /// Shuts the lid, fades the window out (the chest's texture and model go back when it is closed) and runs
+    /// the close callback.
     void Complete();
     /// The doubling button: a watched video replays the opening, which grants the same reward again.
     void OnDoubleClick();
+    /// The chest model's animator during an opening, or null.
+    Engine::Animator* ChestAnimator() const { return _chestAnimator; }
     /// The texture the chest model renders into during an opening; null between openings.
     const std::shared_ptr<Engine::RenderTexture>& ChestTexture() const { return _rt; }
     /// The reward of the current opening.
@@ -89,6 +93,8 @@ private:
     std::shared_ptr<Engine::RenderTexture> _rt;
     /// The reward views of the chest model shown, or null.
     RewardChest3DViewBehaviour* _rewardChestView = nullptr;
+    /// The chest model's animator (lid and bounce), or null.
+    Engine::Animator* _chestAnimator = nullptr;
     std::function<void()> _closeCallback;
     RewardData _reward;
     bool _isDoubled = false;
@@ -96,7 +102,7 @@ private:
     float _claimIn = -1.0f;
     /// Seconds left to the replay after a watched doubling video; negative when none is pending.
     float _replayIn = -1.0f;
-    Engine::Subscription _continueClick, _doubleClick;
+    Engine::Subscription _continueClick, _doubleClick, _closed;
 };
 
 }  // namespace Corvane

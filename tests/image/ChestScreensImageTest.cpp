@@ -12,7 +12,11 @@
 #include "boot/ProjectContext.h"
 #include "common/storage/PersistentStorage.h"
 #include "engine/core/Paths.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/platform/Png.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSystem.h"
@@ -33,6 +37,35 @@ namespace {
 using namespace Corvane;
 
 void ChestFrames(Engine::World& world, int n) { GameScreens::Frames(world, n); }
+
+/// Texels of a square model texture of `size` covered by `bounds` as the rig camera sees it.
+struct ChestTexels {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+ChestTexels ChestProject(const Engine::Camera& camera, const Engine::Bounds& bounds, int size) {
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        const glm::vec3 v = camera.WorldToViewportPoint(bounds.center + sign * bounds.extents);
+        lo = glm::min(lo, glm::vec2(v));
+        hi = glm::max(hi, glm::vec2(v));
+    }
+    const auto texel = [size](float v) { return std::clamp(static_cast<int>(v * static_cast<float>(size)), 0, size); };
+    return {texel(lo.x), texel(lo.y), texel(hi.x), texel(hi.y)};
+}
+/// Share of the texels in `r` whose colour differs clearly between two readings of one texture.
+double ChestChangedShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int size, ChestTexels r) {
+    size_t changed = 0, all = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
+            int diff = 0;
+            for (size_t c = 0; c < 4; ++c) diff += std::abs(int(a[i + c]) - int(b[i + c]));
+            changed += diff > 60 ? 1 : 0;
+            ++all;
+        }
+    return all ? static_cast<double>(changed) / static_cast<double>(all) : 0.0;
+}
 
 TEST(ChestScreens, AStarChestOpensWithItsStarsAndGivesItsTextureBackAndTheEquippedSkinIsTheCannon) {
     const auto dir = std::filesystem::temp_directory_path() / "bb-chest-screens";
@@ -77,7 +110,31 @@ TEST(ChestScreens, AStarChestOpensWithItsStarsAndGivesItsTextureBackAndTheEquipp
     EXPECT_TRUE(chest->isOpen());
     EXPECT_EQ(save->StarsCollected(), 2);
     const int balanceBefore = coins->currencyValue();
-    ChestFrames(world, 150);  // past the grant
+    // One second in the chest has popped in and wiggles with its lid shut.
+    ChestFrames(world, 60);
+    ASSERT_NE(chest->ChestTexture(), nullptr);
+    ASSERT_NE(chest->ChestAnimator(), nullptr) << "the chest model is animated";
+    EXPECT_TRUE(chest->ChestAnimator()->IsInState("Wiggle"));
+    Engine::MeshRenderer* lid = nullptr;
+    Engine::MeshRenderer* base = nullptr;
+    std::vector<Engine::MeshRenderer*> parts;
+    chest->ChestAnimator()->GetGameObject().GetComponentsInChildren(parts, true);
+    for (Engine::MeshRenderer* part : parts) {
+        if (part->GetGameObject().GetName() == "LidShape") lid = part;
+        if (part->GetGameObject().GetName() == "Base") base = part;
+    }
+    ASSERT_NE(lid, nullptr);
+    ASSERT_NE(base, nullptr);
+    const Engine::Camera* chestCamera = maker->FindMRTO(chest->ChestTexture())->cam;
+    const int texSize = 1024;
+    const ChestTexels lidClosed = ChestProject(*chestCamera, lid->GetBounds(), texSize);
+    const ChestTexels baseRect = ChestProject(*chestCamera, base->GetBounds(), texSize);
+    const std::vector<uint8_t> closedTexels = chest->ChestTexture()->ReadPixels();
+    ASSERT_EQ(closedTexels.size(), size_t(texSize) * texSize * 4);
+    GameScreens::WriteScreen(world, dir / "star-chest-closed.png");
+    ASSERT_TRUE(Engine::WritePng((dir / "star-chest-model-closed.png").string(), texSize, texSize, closedTexels));
+    const float lidTopClosed = lid->GetBounds().Max().y;
+    ChestFrames(world, 90);  // past the grant: the lid flies open
     ASSERT_NE(chest->coinText, nullptr);
     Engine::Label& reward = *chest->coinText;
     EXPECT_TRUE(reward.GetGameObject().ActiveInHierarchy());
@@ -90,15 +147,28 @@ TEST(ChestScreens, AStarChestOpensWithItsStarsAndGivesItsTextureBackAndTheEquipp
     EXPECT_TRUE(save->GetLevelChest(1));
     ASSERT_NE(chest->ChestTexture(), nullptr);  // the 3D chest renders into the window
     EXPECT_EQ(maker->ActiveTextureCount(), kept + 1);
+    ChestFrames(world, 60);  // the lid rests open and the reward burst has faded
+    EXPECT_TRUE(chest->ChestAnimator()->IsInState("Opened"));
+    EXPECT_GT(lid->GetBounds().Max().y, lidTopClosed + 0.3f) << "the lid swings up";
     GameScreens::WriteScreen(world, dir / "star-chest.png");
     // The chest model drew into its texture: many texels differ from the transparent clear colour.
     EXPECT_GT(GameScreens::DrawnShare(*chest->ChestTexture()), 0.1);
+    // Where the shut lid was the picture changed; the chest's lower half stayed as it was.
+    const std::vector<uint8_t> openTexels = chest->ChestTexture()->ReadPixels();
+    ASSERT_TRUE(Engine::WritePng((dir / "star-chest-model-open.png").string(), texSize, texSize, openTexels));
+    ChestTexels lowerBase = baseRect;
+    lowerBase.y1 = (baseRect.y0 + baseRect.y1) / 2;
+    EXPECT_GT(ChestChangedShare(closedTexels, openTexels, texSize, lidClosed), 0.3);
+    EXPECT_LT(ChestChangedShare(closedTexels, openTexels, texSize, lowerBase), 0.1);
 
     // Its continue closes it and calls back (the level end continues then).
     chest->continueButton->Press();
-    ChestFrames(world, 30);
     EXPECT_FALSE(chest->isOpen());
     EXPECT_TRUE(starChestClosed);
+    ChestFrames(world, 9);  // mid fade: the lid is shutting on screen
+    ASSERT_NE(chest->ChestAnimator(), nullptr);
+    EXPECT_TRUE(chest->ChestAnimator()->IsInState("Closing"));
+    ChestFrames(world, 21);
     EXPECT_EQ(maker->ActiveTextureCount(), kept);
 
     // Two stars left: a star chest asked for anyway closes at once and grants nothing.
@@ -120,7 +190,7 @@ TEST(ChestScreens, AStarChestOpensWithItsStarsAndGivesItsTextureBackAndTheEquipp
         most = std::max(most, maker->ActiveTextureCount());
         chest->ClaimReward();
         chest->continueButton->Press();
-        ChestFrames(world, 1);
+        world.Tick(0.35f);  // one long frame covers the window's fade out
         ASSERT_EQ(maker->ActiveTextureCount(), kept) << "opening " << i;
     }
     EXPECT_EQ(most, kept + 1);
