@@ -6,7 +6,6 @@
 #include "boosters/ItemsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Reflection.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenManager.h"
@@ -19,6 +18,7 @@
 #include "progression/CurrencyManager.h"
 #include "progression/Price.h"
 #include "progression/PurchasingManager.h"
+#include "progression/RewardParticles.h"
 #include "publisher/OmbrixSdk.h"
 #include "publisher/ads/RewardedVideoOffer.h"
 #include "publisher/analytics/OmbrixAnalyticsManager.h"
@@ -56,9 +56,6 @@ bool BoosterPurchaseButton::NewUI() const {
 void BoosterPurchaseButton::Awake() {
     _button = GetComponent<Engine::Button>();
     if (_button) _subscriptions += _button->onClick.Subscribe([this] { OnClicked(); });
-    for (int i = 0; i < GetTransform().ChildCount(); ++i)
-        if (auto* particles = GetTransform().GetChild(i)->GetGameObject().GetComponent<Engine::ParticleSystem>())
-            _particleSystem.push_back(particles);
     const bool newUI = NewUI();
     if (boosterImage) boosterImage->SetSprite(newUI ? booster->m_NewUISprite : booster->image);
     if (price && booster->price) price->SetText(newUI ? booster->price->ToNewString() : booster->price->ToString());
@@ -85,11 +82,17 @@ void BoosterPurchaseButton::OnClicked() {
 
 void BoosterPurchaseButton::OnPurchasingFinished(bool succeded) {
     if (!succeded) return;
-    Invoke("PlayParticles", kParticlesDelay, [this] {
-        for (Engine::ParticleSystem* particles : _particleSystem) particles->Play();
-    });
     AddBooster();
+    Invoke("PlayParticles", kParticlesDelay, [this] { PlayRewardParticles(RewardParticles(), PurchasedReward()); });
 }
+
+std::vector<RewardParticle*> BoosterPurchaseButton::RewardParticles() {
+    std::vector<RewardParticle*> particles;
+    GetGameObject().GetComponentsInChildren(particles, false);
+    return particles;
+}
+
+RewardData BoosterPurchaseButton::PurchasedReward() const { return {booster->type, amount}; }
 
 void BoosterPurchaseButton::AddBooster() { _itemsManager->ChangeItemCount(booster->type, amount); }
 
@@ -150,6 +153,10 @@ void RandomBoosterPurchaseButton::OnPurchasingFinished(bool succeded) {
     else
         _analytics->SendRVSkippedEvent();
     BoosterPurchaseButton::OnPurchasingFinished(succeded);
+}
+
+RewardData RandomBoosterPurchaseButton::PurchasedReward() const {
+    return {_lastDrawn ? _lastDrawn->type : booster->type, amount};
 }
 
 void RandomBoosterPurchaseButton::AddBooster() {

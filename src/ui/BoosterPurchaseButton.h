@@ -10,12 +10,12 @@
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/tween/Tween.h"
+#include "progression/RewardData.h"
 
 namespace Engine {
 class Button;
 class Image;
 class Label;
-class ParticleSystem;
 class SpriteRenderer;
 }  // namespace Engine
 
@@ -27,6 +27,7 @@ class OmbrixABManager;
 class OmbrixAnalyticsManager;
 class OmbrixSdk;
 class PurchasingManager;
+class RewardParticle;
 class RewardedVideoOffer;
 struct BoosterItem;
 }  // namespace Corvane
@@ -59,10 +60,13 @@ public:
 
     /// The tap: asks for the price and reports the purchase request.
     virtual void OnClicked();
-    /// Paid: particles and the boosters; not paid: nothing.
+    /// Paid: the boosters, then (after kParticlesDelay) the reward particles under the button that answer the
+    /// bought booster; not paid: nothing.
     virtual void OnPurchasingFinished(bool succeded);
     /// Adds the bought boosters.
     virtual void AddBooster();
+    /// The boosters the last purchase gave, as a reward.
+    virtual RewardData PurchasedReward() const;
     /// Normal and interactable when affordable, grey and not interactable otherwise.
     void RefreshState();
     /// True while the offer can be tapped.
@@ -74,6 +78,8 @@ public:
 
 protected:
     bool NewUI() const;
+    /// The reward particles on the button's active children (taken when they play).
+    std::vector<RewardParticle*> RewardParticles();
 
     PurchasingManager* _purchasingManager = nullptr;
     CurrencyManager* _currencyManager = nullptr;
@@ -81,7 +87,6 @@ protected:
     OmbrixABManager* _abManager = nullptr;
     OmbrixSdk* _sdk = nullptr;
     Engine::Button* _button = nullptr;
-    std::vector<Engine::ParticleSystem*> _particleSystem;
     Engine::SubscriptionSet _subscriptions;
 };
 
@@ -96,6 +101,8 @@ public:
     void OnPurchasingFinished(bool succeded) override;
     /// Draws the booster, shows it and adds `amount` of it.
     void AddBooster() override;
+    /// `amount` of the drawn booster.
+    RewardData PurchasedReward() const override;
     /// The booster of the last purchase (null before one).
     const std::shared_ptr<BoosterItem>& LastDrawn() const { return _lastDrawn; }
 

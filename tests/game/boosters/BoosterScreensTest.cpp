@@ -4,9 +4,11 @@
 
 #include "boosters/IncrementalConfig.h"
 #include "boosters/ItemsManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "ui/BoosterButtonsView.h"
+#include "progression/RewardParticles.h"
 #include "ui/BoosterPurchaseButton.h"
 #include "ui/PerkViews.h"
 #include "ui/PowerUpPanel.h"
@@ -36,6 +38,18 @@ struct ScreensGame : shooting_e2e::GameHarness {
         return nullptr;
     }
     Engine::Button* ButtonOf(Engine::Component* c) { return c ? c->GetComponent<Engine::Button>() : nullptr; }
+    /// A reward burst of `type` under an offer (built before it wakes, so it waits to be played).
+    Engine::ParticleSystem* AddBurst(Engine::Component& offer, ItemType type) {
+        Engine::GameObject& object = world.CreateGameObject("Burst", &offer.GetGameObject());
+        object.SetActive(false);
+        auto& particles = object.AddComponent<Engine::ParticleSystem>();
+        particles.playOnAwake = false;
+        particles.emissionEnabled = false;
+        particles.bursts = {Engine::ParticleBurst{}};
+        object.AddComponent<RewardParticle>().type = type;
+        object.SetActive(true);
+        return &particles;
+    }
     void Play() {
         TapButton(playButton);
         ASSERT_EQ(game->roundState, RoundState::Aiming);
@@ -63,19 +77,32 @@ TEST(BoosterScreens, ShopOffersSellForCoinsOnlyWhenAffordableAndTheRandomOfferDr
     EXPECT_EQ(g.items->boosters1Count(), 1);
     EXPECT_EQ(g.coins->currencyValue(), price - 1);
 
+    Engine::ParticleSystem* ownBurst = g.AddBurst(*explosive, ItemType::Booster1);
+    Engine::ParticleSystem* otherBurst = g.AddBurst(*explosive, ItemType::Booster2);
     g.coins->ChangeCurrency(1);  // the balance reaches the price: the offer lights up
     EXPECT_TRUE(explosive->IsInteractable());
     g.TapButton(g.ButtonOf(explosive));
     EXPECT_EQ(g.items->boosters1Count(), 1 + explosive->amount);
     EXPECT_EQ(g.coins->currencyValue(), 0);
     EXPECT_FALSE(explosive->IsInteractable());
+    EXPECT_FALSE(ownBurst->IsPlaying()) << "the particles wait a moment";
+    g.Seconds(UI::BoosterPurchaseButton::kParticlesDelay + 0.1f);
+    EXPECT_TRUE(ownBurst->IsPlaying()) << "the bought booster's reward particles play";
+    EXPECT_EQ(ownBurst->bursts.front().count, explosive->amount) << "one particle per booster";
+    EXPECT_FALSE(otherBurst->IsPlaying()) << "another booster's particles stay quiet";
 
     auto* random = g.Find<UI::RandomBoosterPurchaseButton>();
     ASSERT_NE(random, nullptr);
     ASSERT_TRUE(random->IsInteractable()) << "a rewarded video is available";
     const int before = g.items->boosters1Count() + g.items->boosters2Count() + g.items->boosters3Count();
+    std::vector<std::pair<ItemType, Engine::ParticleSystem*>> bursts;
+    for (ItemType type : {ItemType::Booster1, ItemType::Booster2, ItemType::Booster3})
+        bursts.emplace_back(type, g.AddBurst(*random, type));
     g.TapButton(g.ButtonOf(random));
     ASSERT_NE(random->LastDrawn(), nullptr);
+    g.Seconds(UI::BoosterPurchaseButton::kParticlesDelay + 0.1f);
+    for (const auto& [type, burst] : bursts)
+        EXPECT_EQ(burst->IsPlaying(), type == random->LastDrawn()->type) << "only the drawn booster's particles";
     EXPECT_EQ(g.items->boosters1Count() + g.items->boosters2Count() + g.items->boosters3Count(), before + random->amount);
     EXPECT_EQ(g.coins->currencyValue(), 0) << "paid with the video";
 }
