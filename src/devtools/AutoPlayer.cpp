@@ -155,6 +155,9 @@ void AutoPlayer::Inject() {
         _subscriptions += _chestManager->OnRewardDrawn.Subscribe([this](ECHESTTYPE, const RewardData& reward) {
             _chestRewards.push_back(RewardLabel(reward));
         });
+    if (_chestManager)  // a level chest a blast reached pays in play
+        _subscriptions += _chestManager->OnLevelChestGranted.Subscribe(
+            [this](const RewardData& reward) { _chestRewards.push_back(RewardLabel(reward)); });
     _subscriptions += _cannonController->OnProjectileShoot.Subscribe([this](CannonBall*, const Trajectory&) {
         ++_shots;
     });

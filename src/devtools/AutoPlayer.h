@@ -83,7 +83,8 @@ struct AutoPlayResult {
     int perfect = 0;
     /// Emoji bubbles the knights showed during the level.
     int emotes = 0;
-    /// Chest rewards drawn at the level's end, as "Type amount" (e.g. "Coin 150"), in order.
+    /// Chest rewards of the level, as "Type amount" (e.g. "Coin 150"), in order: a level chest a blast reached
+    /// during play, then the chests drawn at the level's end.
     std::vector<std::string> chest;
     /// Spin machine rewards granted at the level's end (boss levels), as "Type amount", in order.
     std::vector<std::string> spin;

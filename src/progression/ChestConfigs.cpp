@@ -1,5 +1,6 @@
 #include "progression/ChestConfigs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Random.h"
@@ -18,6 +19,7 @@ BB_REFLECT(RVChestConfig) {
 BB_REFLECT(ChestConfig) {
     t.Field("chestTemplate", &ChestConfig::chestTemplate).Field("coinsForChest", &ChestConfig::coinsForChest);
     t.Field("hitParticle", &ChestConfig::hitParticle).Field("shineParticle", &ChestConfig::shineParticle);
+    t.Field("levels", &ChestConfig::levels);
 }
 
 RewardData StarsConfig::GetRandomReward() const {
@@ -35,4 +37,8 @@ RewardData StarsConfig::GetRandomReward() const {
 RewardData RVChestConfig::GetRandomReward() const {
     if (m_CoinRewards.empty()) throw std::invalid_argument("the menu chest has no rewards");
     return m_CoinRewards[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(m_CoinRewards.size())))];
+}
+
+bool ChestConfig::PlacesChest(int level) const {
+    return chestTemplate && std::find(levels.begin(), levels.end(), level) != levels.end();
 }

@@ -32,14 +32,19 @@ struct RVChestConfig {
     RewardData GetRandomReward() const;
 };
 
-/// Chests standing in levels (`GameConfig.chestConfig`): the particles they spawn.
+/// Chests standing in levels (`GameConfig.chestConfig`): which levels place one on their castle, the chest,
+/// what it pays when a blast reaches it and the particles it spawns.
 struct ChestConfig {
-    /// Chest model; not read by play.
+    /// The chest placed on the castle (with its rigid body and ChestSpawner).
     std::shared_ptr<Engine::Template> chestTemplate;
-    /// Not read by play.
+    /// Coins a level chest pays when a blast reaches it.
     int coinsForChest = 0;
     std::shared_ptr<Engine::Template> hitParticle;
     std::shared_ptr<Engine::Template> shineParticle;
+    /// The levels whose castle carries a chest.
+    std::vector<int> levels;
+    /// True when `level` is listed and a chest is set.
+    bool PlacesChest(int level) const;
 };
 
 }  // namespace Corvane

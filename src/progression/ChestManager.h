@@ -4,12 +4,21 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
 #include "progression/ChestConfigs.h"
 #include "progression/RewardData.h"
 
+namespace Engine {
+class Container;
+class GameObject;
+}  // namespace Engine
+
 namespace Corvane {
 
+class ChestSpawner;
+class CurrencyManager;
+class LevelManager;
 class OmbrixABManager;
 class SaveManager;
 
@@ -23,6 +32,14 @@ public:
     Engine::Event<> ChestAquired;
     /// Raised by every draw with the reward drawn and the chest it came from.
     Engine::Event<ECHESTTYPE, RewardData> OnRewardDrawn;
+    /// Raised when a level chest pays its reward (before ChestAquired).
+    Engine::Event<RewardData> OnLevelChestGranted;
+
+    /// Pays the loaded level's chest: `coinsForChest` coins, the level's chest is stored as taken, then
+    /// OnLevelChestGranted and ChestAquired are raised. Nothing when the level's chest is already taken.
+    void GrantLevelChest();
+    /// The chest standing on the loaded castle, or null.
+    ChestSpawner* LevelChest() const;
 
     /// Spends `starsForChest` saved stars when that many are stored and says whether it did; too few change
     /// nothing (and so does a configuration without a star chest or with `starsForChest` below 1).
@@ -41,8 +58,16 @@ public:
     void Inject() override;
 
 private:
+    void PlaceLevelChest(int level);
+    void RemoveLevelChest();
+
     OmbrixABManager* _abManager = nullptr;
     SaveManager* _saveManager = nullptr;
+    LevelManager* _levelManager = nullptr;
+    CurrencyManager* _currencyManager = nullptr;
+    Engine::Container* _container = nullptr;
+    Engine::Ref<Engine::GameObject> _levelChest;
+    Engine::SubscriptionSet _levelSubscriptions;
     std::shared_ptr<StarsConfig> _starsConfig;
     std::shared_ptr<RVChestConfig> m_RvChestConfig;
     RewardData _currentReward;
