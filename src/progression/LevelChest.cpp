@@ -218,6 +218,9 @@ void ChestView::Start() {
                                 [picture](float a) { picture->color.a = a; }, 1.0f, 0.1f))
         .Insert(0.0f, axis(1, -500.0f, 1.5f, Engine::Ease::OutSine))
         .Insert(0.0f, axis(0, 230.0f, 0.5f, Engine::Ease::InSine))
+        .OnComplete([this] {
+            if (_window) _window->Close();  // the icon fades out where it flew to
+        })
         .SetAutoKill(false)
         .SetLink(*this)
         .Pause();

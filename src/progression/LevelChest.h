@@ -84,7 +84,7 @@ private:
     Engine::Subscription _stateChanged, _unloading;
 };
 
-/// A chest icon on a window: when a level chest is acquired it pops up and flies off.
+/// A chest icon on a window: when a level chest is acquired it pops up, flies off and fades out.
 class ChestView : public Engine::Component, public Engine::Injectable {
 public:
     /// Authored: the icon's rect.

@@ -24,13 +24,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "image/GameScreens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "progression/ChestAwardWindow.h"
+#include "progression/LevelChest.h"
 #include "progression/CurrencyManager.h"
 #include "progression/SaveKeys.h"
 #include "progression/SaveManager.h"
 #include "shooting/Cannon.h"
 #include "shooting/CannonController.h"
 #include "ui/ModelRenderTextureMaker.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -194,6 +198,20 @@ TEST(ChestScreens, AStarChestOpensWithItsStarsAndGivesItsTextureBackAndTheEquipp
         ASSERT_EQ(maker->ActiveTextureCount(), kept) << "opening " << i;
     }
     EXPECT_EQ(most, kept + 1);
+
+    // A level chest acquired in play: its icon pops up over the screen, flies off and fades out.
+    auto* icon = world.FindObjectOfType<ChestView>(true);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->image, nullptr);
+    auto* chests = runner.Project().FindService<ChestManager>();
+    ASSERT_NE(chests, nullptr);
+    chests->ChestAquired();
+    ChestFrames(world, 30);
+    EXPECT_GT(icon->image->color.a, 0.9f);
+    EXPECT_GT(icon->GetComponent<Engine::CanvasGroup>()->alpha, 0.9f);
+    GameScreens::WriteScreen(world, dir / "level-chest-icon.png");
+    ChestFrames(world, 120);
+    EXPECT_FALSE(icon->GetComponent<UI::Window>()->isOpen());
     RecordProperty("screens", dir.string());
 }
 
