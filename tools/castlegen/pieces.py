@@ -35,7 +35,12 @@ class Kind:
             if any(c != 0 for c in centre):
                 box["center"] = list(centre)
             components.append(box)
-        components.append({"type": "MeshRenderer", "mesh": self.mesh, "material": self.material})
+        renderer = {"type": "MeshRenderer", "mesh": self.mesh, "material": self.material}
+        if self.roof:
+            # The eaves would throw a band of shadow over the tower's top courses, which reads as a grey
+            # seam between roof and wall rather than as depth; roofs light the tower but cast no shadow.
+            renderer["castShadows"] = False
+        components.append(renderer)
         components.append({"type": "DestructibleObjectElement"})
         if self.fragile:
             components.append({"type": "FragileElement"})
