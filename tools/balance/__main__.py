@@ -81,7 +81,8 @@ def main():
     rows = [report.derive(r, boss_levels) for r in results]
     report.write_csv(os.path.join(args.out, "runs.csv"), rows)
     _, heads = report.write_html(os.path.join(args.out, "report.html"), rows, wanted, boss_levels, skills,
-                                 "Bastion Blast balance, levels %s, %d seeds" % (args.levels, args.seeds))
+                                 "Bastion Blast balance, levels %s, %d seeds" % (args.levels, args.seeds),
+                                 target=level_data.target_rate)
     for h in heads:
         print("  ".join("%s: %s" % kv for kv in h.items()))
     print("report: %s\nruns:   %s" % (os.path.join(args.out, "report.html"), os.path.join(args.out, "runs.csv")))

@@ -50,29 +50,37 @@ def _share(shots, limit):
     return sum(1 for s in shots if s <= limit) / len(shots)
 
 
+# The three-star share each level aims at. A little under the fifth the game wants overall: on the first
+# levels and where a barrel chain can fell the castle at the first shot, three stars cannot be made rarer than
+# the one-shot wins (a limit cannot go below one shot), so the other levels make up for them.
+THREE_STAR_SHARE, TWO_STAR_SHARE = 0.16, 0.5
+
+
+def _nearest(needed, candidates, share, prefer_more=False):
+    return min(candidates, key=lambda b: (abs(_share(needed, b) - share), -b if prefer_more else b))
+
+
 def fit(shots, rate, is_boss):
     """(star1, star2, star3) for the shots a casual player needed in each run (None: lost anyway).
 
-    The budget is the smallest that lets `rate` of the runs win without a revive (for a boss, the one whose
-    share lies in 60..75 % and is nearest `rate`); three stars go to about the best fifth of the runs and two
-    stars to about the better half."""
+    The budget is the one whose share of runs won within it lies nearest `rate` (a sure level: the worst won
+    run plus one; for a boss, one whose share lies in 60..75 % if any does); three stars go to about the best
+    sixth of the runs and two stars to about the better half."""
     needed = sorted(s if s is not None else 10 ** 6 for s in shots)
     candidates = range(1, 40)
+    finite = [s for s in needed if s < 10 ** 6] or [3]
     if rate >= 1.0:
-        finite = [s for s in needed if s < 10 ** 6] or [3]
         star1 = max(finite) + 1
     elif is_boss:
         inside = [b for b in candidates if 0.6 <= _share(needed, b) <= 0.75]
-        pool = inside or list(candidates)
-        star1 = min(pool, key=lambda b: (abs(_share(needed, b) - rate), b))
+        star1 = _nearest(needed, inside or list(candidates), rate)
     else:
-        finite = [s for s in needed if s < 10 ** 6] or [3]
-        # Runs lost even with a revive cannot be won by a bigger budget: then the worst won run plus one.
-        star1 = next((b for b in candidates if _share(needed, b) >= rate), max(finite) + 1)
+        # Nearest the aim, a tie going to the kinder budget; never more than the worst won run needs.
+        star1 = min(_nearest(needed, candidates, rate, prefer_more=True), max(finite))
     # A level of one or two cannonballs is over before a player has learnt its castle; a boss gets more.
     star1 = max(star1, MIN_BOSS_BUDGET if is_boss else MIN_BUDGET)
-    star3 = min(candidates, key=lambda b: (abs(_share(needed, b) - 0.2), b))
-    star2 = min(candidates, key=lambda b: (abs(_share(needed, b) - 0.5), b))
+    star3 = _nearest(needed, candidates, THREE_STAR_SHARE)
+    star2 = _nearest(needed, candidates, TWO_STAR_SHARE)
     star3 = max(1, min(star3, star1 - 1 if star1 > 2 else 1))
     star2 = min(max(star2, star3 + 1), max(star1, star3 + 1))
     star2 = min(star2, star1)

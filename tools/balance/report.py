@@ -173,6 +173,8 @@ def summarise(rows, levels, skills):
                 "coins": statistics.mean([r["coins"] for r in wins]) if wins else 0.0,
                 "damage": [d for r in runs for d in r["damages"]],
                 "one_shots": sum(r["ordinary_one_shot"] for r in runs),
+                # Runs won at the first shot (mostly barrel chains): three stars cannot be rarer than these.
+                "first_shot_wins": sum(1 for r in runs if r["first_try"] and r["shots"] == 1) / len(runs),
                 "errors": sum(1 for r in runs if r["error"]),
                 "budget": runs[0]["budget"], "star2": runs[0]["star2"], "star3": runs[0]["star3"],
             }
@@ -193,15 +195,28 @@ def headline(table, levels, boss_levels, skills):
             "skill": skill,
             "levels 1-3": rate(lambda lv: lv <= 3),
             "ordinary 4+": rate(lambda lv: lv > 3 and lv not in boss_levels),
+            "ordinary 4-24": rate(lambda lv: 3 < lv <= 24 and lv not in boss_levels),
+            "ordinary 25+": rate(lambda lv: lv > 24 and lv not in boss_levels),
             "boss (mean)": rate(lambda lv: lv in boss_levels),
             "boss (range)": "%.0f-%.0f%%" % (100 * min(bosses), 100 * max(bosses)) if bosses else "-",
             "three stars": "%.0f%%" % (100 * statistics.mean(stars)) if stars else "-",
+            "won at the first shot": "%.0f%%" % (100 * statistics.mean(
+                table[(skill, lv)]["first_shot_wins"] for lv in levels if (skill, lv) in table)) if stars else "-",
             "one-shot wins after 3": "%d of %d runs" % (one, runs_after3),
         })
     return lines
 
 
-def write_html(path, rows, levels, boss_levels, skills, title):
+def rolling(points, width=5):
+    """Mean of each point with its neighbours (`width` points centred on it): the trend under the noise of a
+    few seeds per level."""
+    half = width // 2
+    return [(points[i][0], statistics.mean(b for _, b in points[max(0, i - half):i + half + 1]))
+            for i in range(len(points))]
+
+
+def write_html(path, rows, levels, boss_levels, skills, title, target=None):
+    """`target(level, is_boss)`: the first-try win rate the level data aims at, drawn under the runs."""
     table = summarise(rows, levels, skills)
     parts = ["<!DOCTYPE html><html><head><meta charset='utf-8'><title>%s</title>" % html.escape(title),
              "<style>body{font-family:sans-serif;margin:24px;color:#222}table{border-collapse:collapse;font-size:13px}"
@@ -209,7 +224,10 @@ def write_html(path, rows, levels, boss_levels, skills, title):
              "h2{margin-top:32px}.note{color:#555;font-size:13px;max-width:900px}</style></head><body>",
              "<h1>%s</h1>" % html.escape(title),
              "<p class='note'>%d runs: skills %s, levels %d-%d, %d seeds each. Every run starts the level from a "
-             "fresh save (no perks but what the starting coins buy). A first-try win is a win without a revive and within the budget.</p>"
+             "fresh save (no perks but what the starting coins buy). A first-try win is a win without a revive and within the budget. "
+             "Three stars go to wins within the three-star limit, which cannot be less than one shot: where a barrel "
+             "chain often fells the castle at the first shot, at least those runs take three stars (\"won at the "
+             "first shot\").</p>"
              % (len(rows), ", ".join(skills), min(levels), max(levels), max(r["seed"] for r in rows) if rows else 0)]
     heads = headline(table, levels, boss_levels, skills)
     if heads:
@@ -223,8 +241,15 @@ def write_html(path, rows, levels, boss_levels, skills, title):
     p = Plot(levels, 1.0, "first-try win rate", boss_levels, percent=True)
     p.band(0.60, 0.75, "#a070c0", "boss target 60-75%")
     p.line([(lv, 0.95) for lv in levels if lv <= 3], "#888", "levels 1-3: 95%", dash="4 3", marker=False)
+    ordinary = [lv for lv in levels if lv not in boss_levels]
+    if target:
+        p.line([(lv, target(lv, False)) for lv in ordinary], "#222", "aim (ordinary)", dash="6 3", width=1,
+               marker=False)
     for skill in skills:
         p.line([(lv, table[(skill, lv)]["first_try"]) for lv in levels if (skill, lv) in table], COLOURS[skill], skill)
+    if "casual" in skills:
+        trend = rolling([(lv, table[("casual", lv)]["first_try"]) for lv in ordinary if ("casual", lv) in table])
+        p.line(trend, "#8a2a14", "casual: trend of 5 ordinary", width=3, marker=False)
     parts += ["<h2>First-try win rate</h2>", p.svg()]
 
     # 2. Balls used against budget and star limits (each skill its own chart, casual first).

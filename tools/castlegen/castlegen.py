@@ -45,7 +45,8 @@ def build(entry, seed):
     castle.check()
     if entry is not castles.BENCH:
         rng = random.Random(seed * 7 + 3)
-        dwellers.place_barrels(castle, rng, rng.randint(2, 6))
+        count = rng.randint(2, 6)  # drawn even when capped, so the knights keep their places
+        dwellers.place_barrels(castle, rng, min(count, options.get("barrels", count)))
         dwellers.place_knights(castle, rng, rng.randint(4, 12), entry in castles.BOSSES)
     return castle, threshold
 
