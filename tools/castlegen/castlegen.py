@@ -45,8 +45,9 @@ def build(entry, seed):
     castle.check()
     if entry is not castles.BENCH:
         rng = random.Random(seed * 7 + 3)
-        count = rng.randint(2, 6)  # drawn even when capped, so the knights keep their places
-        dwellers.place_barrels(castle, rng, min(count, options.get("barrels", count)))
+        dwellers.place_barrels(castle, rng, rng.randint(2, 6))
+        # A cap keeps the lowest of the chosen barrels; the draws stay the same, so the knights keep their places.
+        castle.barrels = castle.barrels[:options.get("barrels", len(castle.barrels))]
         dwellers.place_knights(castle, rng, rng.randint(4, 12), entry in castles.BOSSES)
     return castle, threshold
 

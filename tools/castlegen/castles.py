@@ -501,7 +501,7 @@ ORDINARY = [
     ("barbican", barbican, "#f3e2cf", [5, 10, 15, 4], "#b5463a", 0.52),
     ("bridge_castle", bridge_castle, "#f0e4d4", [10, 11, 14, 15], "#c9553c", 0.52),
     ("aqueduct", aqueduct, "#e9e5f0", [8, 13, 2, 7], "#d8553c", 0.42),
-    ("tower_cluster", tower_cluster, "#f5eadc", [0, 5, 10, 15], "#4a9a52", 0.40, {"barrels": 1}),
+    ("tower_cluster", tower_cluster, "#f5eadc", [0, 5, 10, 15], "#4a9a52", 0.50, {"barrels": 1}),
     ("quay_fort", quay_fort, "#f0e4d4", [11, 0, 5, 10], "#3f74c9", 0.52, {"shore": True}),
     ("hilltop_manor", hilltop_manor, "#f2e6d8", [1, 4, 11, 14], "#b5463a", 0.30),
     ("crown_keep", crown_keep, "#f4ead8", [14, 3, 8, 13], "#c9a23f", 0.42),
