@@ -301,9 +301,9 @@ void LevelManager::LoadLevel(const Engine::Template& enviroTemplate, const Engin
 
     CastleSpawner* spawner = enviro->GetComponentInChildren<CastleSpawner>(true);
     if (spawner) spawner->GetGameObject().SetActive(false);
-    _buildingTemplate = &buildingTemplate;
     Engine::GameObject* castle = Spawn(buildingTemplate, spawner ? &spawner->GetGameObject() : nullptr, &error);
     _currentBuilding = castle;
+    ForgetPreviousCastleFile(buildingTemplate.path);
     if (!castle) {
         // No half level: the environment goes too, and the game is told so it can return to the menu.
         world.DestroyImmediate(*enviro);
@@ -315,6 +315,15 @@ void LevelManager::LoadLevel(const Engine::Template& enviroTemplate, const Engin
     SetupCastleSkybox();
     OnLevelLoaded(loadedLevel);
     if (callback) callback();
+}
+
+void LevelManager::ForgetPreviousCastleFile(const std::string& loadedPath) {
+    // A parsed castle file is several megabytes and a castle seldom returns soon: keeping every one seen
+    // grew the game by about a megabyte a level until all had been played. A file can be read again; a
+    // castle put into the cache by code cannot, so only files are forgotten.
+    if (!_castleAssetPath.empty() && _castleAssetPath != loadedPath && Engine::Resources::Exists(_castleAssetPath))
+        Engine::Resources::Unload(_castleAssetPath);
+    _castleAssetPath = loadedPath;
 }
 
 void LevelManager::SetupCastleSkybox() {

@@ -153,6 +153,8 @@ public:
 private:
     int ContentLevel(int level) const;
     void SetupCastleSkybox();
+    /// Drops the previous castle file from the asset cache once `loadedPath` stands in its place.
+    void ForgetPreviousCastleFile(const std::string& loadedPath);
     Engine::GameObject* Spawn(const Engine::Template& tmpl, const Engine::GameObject* spawner, std::string* error);
 
     GameManager* _gameManager = nullptr;
@@ -168,7 +170,8 @@ private:
     BarrelsSetup* _barrelsSetup = nullptr;
     Engine::Ref<Engine::GameObject> _currentBuilding;
     Engine::Ref<Engine::GameObject> _currentEnviroment;
-    const Engine::Template* _buildingTemplate = nullptr;
+    /// The castle file the standing castle came from: forgotten by the asset cache when another replaces it.
+    std::string _castleAssetPath;
     Engine::Subscription _healthRelay;
 };
 
