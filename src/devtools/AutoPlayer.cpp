@@ -135,6 +135,7 @@ void AutoPlayer::Inject() {
     _boosters.Listen(*_gameManager);
     _subscriptions += _gameManager->OnLevelStarted.Subscribe([this](int) {
         _levelStart = GetWorld().GetTime().time;
+        _lastProgress = GetWorld().GetTime().unscaledTime;
         _shots = 0;
         _frenzies = 0;
         _emotes = 0;
@@ -174,6 +175,7 @@ void AutoPlayer::OnDestroy() {
 }
 
 void AutoPlayer::OnLevelCompleted(int level, int stars, int destruction, int coins, int perfect) {
+    _lastProgress = GetWorld().GetTime().unscaledTime;
     AutoPlayResult result;
     result.perfect = perfect;
     result.level = level;
@@ -265,8 +267,14 @@ void AutoPlayer::LateUpdate() {
     Engine::World& world = GetWorld();
     const glm::vec2 centre(Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f);
 
-    if (_gameManager->gameState == GameState::Gameplay && world.GetTime().time - _levelStart > options.levelTimeout) {
-        Engine::Log::Error("autoplay: level " + std::to_string(_levelManager->loadedLevel) + " did not finish");
+    // In play the level's own clock decides; on any other screen the bot must move on within the same time
+    // plus a minute, or it is waiting for something it does not answer.
+    const bool playTooLong =
+        _gameManager->gameState == GameState::Gameplay && world.GetTime().time - _levelStart > options.levelTimeout;
+    const bool stuck = world.GetTime().unscaledTime - _lastProgress > options.levelTimeout + 60.0;
+    if (playTooLong || stuck) {
+        Engine::Log::Error("autoplay: level " + std::to_string(_levelManager->loadedLevel) + " did not finish" +
+                           (playTooLong ? "" : " (the bot waited on a screen it does not answer)"));
         _failed = true;
         world.RequestQuit();
         return;

@@ -215,6 +215,8 @@ private:
     glm::vec2 _touchPosition{0.0f};
     double _waitUntil = -1.0;
     double _levelStart = 0.0;
+    /// Unscaled time of the last level start or end: a bot that waits on a screen it cannot answer stops.
+    double _lastProgress = 0.0;
     int _shots = 0;
     BotBoosters _boosters;
     int _levelsFinished = 0;

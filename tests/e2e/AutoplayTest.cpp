@@ -59,5 +59,24 @@ TEST(Autoplay, ALostLevelIsReportedAndRetried) {
     EXPECT_GT(losses, 0);
 }
 
+TEST(Autoplay, ABotWaitingOnAScreenItCannotAnswerStopsAndSaysSo) {
+    // The menu's play button is gone: the bot can only wait. It gives up once no level started or ended
+    // for its level time and a minute, instead of keeping a long run alive for ever.
+    GameHarness game;
+    game.Boot();
+    ASSERT_NE(game.playButton, nullptr);
+    game.playButton->GetGameObject().SetActive(false);
+    AutoPlayerOptions options;
+    options.levels = 1;
+    options.levelTimeout = 5.0f;
+    AutoPlayer& bot = AutoPlayer::Attach(game.world, game.context->GetContainer(), options);
+    int frames = 0;
+    for (; frames < 60 * 120 && !game.world.QuitRequested(); ++frames) game.Frames(1);
+    EXPECT_TRUE(bot.Failed());
+    EXPECT_TRUE(game.world.QuitRequested());
+    EXPECT_EQ(bot.LevelsFinished(), 0);
+    EXPECT_GE(frames, 60 * 60) << "it waited at least a minute beyond the level time";
+}
+
 }  // namespace
 }  // namespace shooting_e2e
