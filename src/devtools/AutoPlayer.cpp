@@ -383,9 +383,10 @@ bool AutoPlayer::VisitMap() {
     if (!_mapWindow) _mapWindow = world.FindObjectOfType<LevelMapWindow>(true);
     if (!_mapButton || !_mapWindow) return false;
     if (auto* window = _mapWindow->GetComponent<UI::Window>(); window && window->isOpen()) {
-        const auto* map = world.FindObjectOfType<LevelMapBehaviour>(true);
+        // Found once, like the windows: a scene search every frame the map is open is what it would cost.
+        if (!_map) _map = world.FindObjectOfType<LevelMapBehaviour>(true);
         const double now = world.GetTime().time;
-        if (map && !map->IsOpened) return true;  // the camera is on its way
+        if (_map && !_map->IsOpened) return true;  // the camera is on its way
         if (_mapShownAt < 0.0) _mapShownAt = now;
         if (now - _mapShownAt < kMapLook) return true;
         if (auto* close = _mapWindow->GetComponentInChildren<UI::CloseWindowButton>())

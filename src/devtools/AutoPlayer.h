@@ -39,6 +39,7 @@ class GameManager;
 class LevelManager;
 class LevelMapButton;
 class LevelMapWindow;
+class LevelMapBehaviour;
 class OmbrixABManager;
 class PerksManager;
 class QTEbar;
@@ -196,6 +197,7 @@ private:
     ClaimIdleCoinsView* _claimIdleCoins = nullptr;
     LevelMapButton* _mapButton = nullptr;
     LevelMapWindow* _mapWindow = nullptr;
+    LevelMapBehaviour* _map = nullptr;
     ChestAwardWindow* _chestWindow = nullptr;
 
     Engine::Rng _rng;
