@@ -247,7 +247,10 @@ void PhysicsWorld::Deliver(const Event& e, const Party& self, const Party& other
     } truncate{_recipients, snapshotBegin};
 
     Collision collision;
-    std::vector<ContactPoint> flipped;
+    // B's view of the points is written to a buffer kept between deliveries (no allocation per contact); a
+    // begin delivered from inside another begin's callback, should one ever be, gets its own.
+    std::vector<ContactPoint> nested;
+    std::vector<ContactPoint>& flipped = _flippingContacts ? nested : _flippedContacts;
     if (!e.trigger) {
         collision.collider = other.collider;
         collision.rigidbody = other.body;
@@ -272,6 +275,12 @@ void PhysicsWorld::Deliver(const Event& e, const Party& self, const Party& other
             }
         }
     }
+    struct Flipping {
+        bool& flag;
+        bool before;
+        ~Flipping() { flag = before; }
+    } flipping{_flippingContacts, _flippingContacts};
+    if (!e.trigger && e.begin && !selfIsA) _flippingContacts = true;
     Collider* otherCollider = selfIsA ? e.b : e.a;
     for (size_t i = snapshotBegin; i < snapshotEnd; ++i) {
         const Recipient rec = _recipients[i];

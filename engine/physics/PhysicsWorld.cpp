@@ -675,6 +675,9 @@ void PhysicsWorld::ReserveSolver(int bodies) {
     // A stack of boxes settles at about eight contact points a body (four faces touched, two points each).
     constexpr int kContactsPerBody = 8;
     _scene->solver.Reserve(std::max(0, bodies), std::max(0, bodies) * kContactsPerBody);
+    // About four touching neighbours a body, each pair counted once.
+    constexpr int kPairsPerBody = 2;
+    _pairs.reserve(static_cast<size_t>(std::max(0, bodies)) * kPairsPerBody);
 }
 
 // ---------------------------------------------------------------- stepping

@@ -116,8 +116,8 @@ public:
     int OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
                    std::span<Collider*> results, LayerMask mask = LayerMask::All(),
                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    /// Prepares the solver for `bodies` dynamic bodies in contact at once (say, a level's structure collapsing),
-    /// so that the step where they all start moving does not grow its pools; never shrinks them.
+    /// Prepares the solver and the contact table for `bodies` dynamic bodies in contact at once (say, a level's
+    /// structure collapsing), so that the step where they all start moving does not grow them; never shrinks.
     void ReserveSolver(int bodies);
     /// Pushes game-code transform changes into Bullet now (queries and steps do this themselves).
     void SyncTransforms();
@@ -248,6 +248,8 @@ private:
     std::vector<Event> _events;
     std::vector<ContactPoint> _eventContacts;
     std::vector<Recipient> _recipients;  ///< snapshots of the deliveries in progress (they nest)
+    std::vector<ContactPoint> _flippedContacts;  ///< B's view of a begin's points, reused by every delivery
+    bool _flippingContacts = false;              ///< a delivery is using _flippedContacts
     uint64_t _deliveringKey = 0;   ///< begin being delivered: an end for it waits until both sides have it
     bool _deferredEnd = false;
     Event _deferred;

@@ -23,23 +23,37 @@ constexpr float kProbeMargin = 0.05f;
 DestructibleCache::Node::Node(DestructibleObjectElement& element)
     : _element(&element), _elementTransformCached(&element.transformCached()) {}
 
-void DestructibleCache::Node::SetTouching(DestructibleObjectElement& other) {
-    _touchingElements.emplace(other.GetInstanceID(), &other);
+void DestructibleCache::Node::Add(int id, DestructibleObjectElement* element) {
+    for (const Touching& t : _touchingElements)
+        if (t.id == id) return;
+    _touchingElements.push_back(Touching{id, element});
 }
 
-void DestructibleCache::Node::RemoveTouching(const DestructibleObjectElement& other) {
-    _touchingElements.erase(other.GetInstanceID());
+void DestructibleCache::Node::Remove(int id) {
+    for (size_t i = 0; i < _touchingElements.size(); ++i)
+        if (_touchingElements[i].id == id) {
+            _touchingElements.erase(_touchingElements.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
 }
+
+void DestructibleCache::Node::SetTouching(DestructibleObjectElement& other) { Add(other.GetInstanceID(), &other); }
+
+void DestructibleCache::Node::RemoveTouching(const DestructibleObjectElement& other) { Remove(other.GetInstanceID()); }
 
 bool DestructibleCache::Node::IsTouching(const DestructibleObjectElement& other) const {
-    return _touchingElements.contains(other.GetInstanceID());
+    const int id = other.GetInstanceID();
+    return std::any_of(_touchingElements.begin(), _touchingElements.end(), [id](const Touching& t) { return t.id == id; });
 }
 
 template <class F>
 void DestructibleCache::Node::ForEachLive(F&& f) const {
-    for (const auto& [id, other] : _touchingElements)
-        if (Engine::Object::FindById(id))
-            if (!f(*other)) return;
+    // By index: a callback may wake a piece whose contacts change this list (a woken piece can end contacts).
+    for (size_t i = 0; i < _touchingElements.size(); ++i) {
+        const Touching t = _touchingElements[i];
+        if (Engine::Object::FindById(t.id))
+            if (!f(*t.element)) return;
+    }
 }
 
 bool DestructibleCache::Node::HasSleepingBelow() const {
@@ -61,8 +75,8 @@ void DestructibleCache::Node::UnfreezeTouching(bool byRV) {
 }
 
 void DestructibleCache::Node::SetCapacity(int capacity, const std::vector<DestructibleObjectElement*>& elements) {
-    std::unordered_map<int, DestructibleObjectElement*> fresh;
-    fresh.reserve(static_cast<size_t>(std::min<int>(capacity, static_cast<int>(elements.size()))));
+    std::vector<Touching> fresh;
+    fresh.reserve(static_cast<size_t>(std::max(0, std::min<int>(capacity, static_cast<int>(elements.size())))));
     _touchingElements.swap(fresh);
 }
 
@@ -123,14 +137,14 @@ void DestructibleCache::OnContactBegan(DestructibleObjectElement& element, const
     }
     auto owner = _go2element.find(collision.gameObjectInstanceId);
     if (owner == _go2element.end()) return;
-    if (Node* node = FindNode(element)) node->_touchingElements.emplace(owner->second.elementId, owner->second.element);
+    if (Node* node = FindNode(element)) node->Add(owner->second.elementId, owner->second.element);
 }
 
 void DestructibleCache::OnContactEnded(DestructibleObjectElement& element, const Engine::Collision& collision) {
     Node* node = FindNode(element);
     if (!node) return;
     auto owner = _go2element.find(collision.gameObjectInstanceId);
-    if (owner != _go2element.end()) node->_touchingElements.erase(owner->second.elementId);
+    if (owner != _go2element.end()) node->Remove(owner->second.elementId);
 }
 
 void DestructibleCache::Prewarm() {

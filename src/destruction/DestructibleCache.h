@@ -45,14 +45,24 @@ public:
 
     private:
         friend class DestructibleCache;
-        /// The touching pieces, keyed by instance id; the id is checked before use, so a piece destroyed
-        /// with another castle is skipped instead of followed.
+        /// One touching piece; the id is checked before use, so a piece destroyed with another castle is
+        /// skipped instead of followed.
+        struct Touching {
+            int id;
+            DestructibleObjectElement* element;
+        };
         template <class F>
         void ForEachLive(F&& f) const;
+        /// Adds the piece `id` unless it is already listed.
+        void Add(int id, DestructibleObjectElement* element);
+        /// Removes the piece `id` if listed.
+        void Remove(int id);
 
         DestructibleObjectElement* _element;
         Engine::Transform* _elementTransformCached;
-        std::unordered_map<int, DestructibleObjectElement*> _touchingElements;
+        /// A piece touches a handful of others: a flat list in the order they were first seen, searched
+        /// linearly, costs no allocation per contact (a hash map allocated a node for every contact begin).
+        std::vector<Touching> _touchingElements;
         /// Objects whose colliders registered for this piece: a destroyed piece's colliders may be gone before
         /// the piece itself, so its collider entries are found through these ids.
         std::vector<int> _colliderObjects;
