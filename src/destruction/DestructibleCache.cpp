@@ -69,7 +69,7 @@ bool DestructibleCache::Node::HasSleepingBelow() const {
 void DestructibleCache::Node::UnfreezeTouching(bool byRV) {
     const float y = _elementTransformCached->GetPosition().y;
     ForEachLive([&](DestructibleObjectElement& other) {
-        if (other.transformCached().GetPosition().y > y + kHeightTolerance) other.Unfreeze(true, byRV);
+        if (other.transformCached().GetPosition().y > y + kHeightTolerance) other.WakeFromBelow(byRV);
         return true;
     });
 }

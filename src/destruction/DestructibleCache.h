@@ -36,7 +36,7 @@ public:
         bool IsTouching(const DestructibleObjectElement& other) const;
         /// True when a touching piece lower by more than 0.01 is frozen.
         bool HasSleepingBelow() const;
-        /// Unfreezes, with what rests on them, the touching pieces higher by more than 0.01.
+        /// Wakes, with what rests on them, the touching pieces higher by more than 0.01 (WakeFromBelow).
         void UnfreezeTouching(bool byRV);
         /// Replaces the touching set by an empty one sized for min(capacity, elements.size()) entries.
         void SetCapacity(int capacity, const std::vector<DestructibleObjectElement*>& elements);

@@ -8,6 +8,7 @@
 #include "common/pools/ObjectPoolService.h"
 #include "common/update/UpdateManager.h"
 #include "destruction/DestructibleObjectRoot.h"
+#include "destruction/DestructibleWakeQueue.h"
 #include "destruction/FragileElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -235,8 +236,29 @@ void DestructibleObjectElement::Freeze() {
     }
 }
 
+void DestructibleObjectElement::WakeFromBelow(bool byRV) {
+    if (!isFrozen || _wakePending) return;
+    if (!_wakeQueue) _wakeQueue = &DestructibleWakeQueue::Of(GetWorld());
+    if (!_wakeQueue->HasBudget() && GetGameObject().ActiveInHierarchy()) {
+        _wakePending = true;
+        _wakeQueue->Enqueue(*this, byRV);
+        return;
+    }
+    Unfreeze(true, byRV);
+}
+
+void DestructibleObjectElement::WakeQueued(bool byRV) {
+    if (!_wakePending) return;
+    Unfreeze(true, byRV);
+}
+
 void DestructibleObjectElement::Unfreeze(bool withChild, bool byRV) {
+    _wakePending = false;
     if (!isFrozen) return;
+    if (GetGameObject().ActiveInHierarchy()) {
+        if (!_wakeQueue) _wakeQueue = &DestructibleWakeQueue::Of(GetWorld());
+        _wakeQueue->CountWake();
+    }
     if (byRV) _disabledByRV = true;
     // A hidden piece (vanished, destroyed, drowned) can still be reached through a neighbour's contacts: it
     // must not join the per-frame calls, since nothing would take it out again before it is freed.
@@ -352,6 +374,7 @@ void DestructibleObjectElement::RestorePosition() {
                                                   _baseRotation);
     _currentDamage = 0.0f;
     isBroken = false;
+    _wakePending = false;  // a wake queued before the rebuild belongs to the castle that fell
     SetDrowning(false);
     // The body before its colliders: enabled alone, a collider would briefly join physics as a static one.
     if (rigidbodyCached) rigidbodyCached->SetEnabled(true);

@@ -29,6 +29,7 @@ class ObjectPoolService;
 class UpdateManager;
 }  // namespace Common
 
+class DestructibleWakeQueue;
 class LevelManager;
 class OmbrixABManager;
 struct GameConfig;
@@ -86,6 +87,13 @@ public:
     /// Makes the piece dynamic (continuous detection unless by the castle blow); with `withChild` wakes what
     /// rests on it.
     void Unfreeze(bool withChild, bool byRV);
+    /// Wakes the piece because the one it rests on started moving or vanished: at once while the step's wake
+    /// budget lasts (DestructibleWakeQueue), else queued for a later step.
+    void WakeFromBelow(bool byRV);
+    /// Wakes a piece queued by WakeFromBelow, unless something woke or rebuilt it meanwhile.
+    void WakeQueued(bool byRV);
+    /// True while the piece waits in the wake queue.
+    bool WakePending() const { return _wakePending; }
     /// Makes the piece kinematic (it no longer moves or falls).
     void Freeze();
     /// Sets the accumulated damage and runs the break and destroy tests.
@@ -169,7 +177,9 @@ private:
     bool _disabledByRV = false;
     bool _initialized = false;
     bool _started = false;
-    bool _everyFrame = false;  ///< subscribed for good (not optimised), until disabled or the level unloads
+    bool _everyFrame = false;
+    bool _wakePending = false;  ///< queued by WakeFromBelow and not woken since
+    DestructibleWakeQueue* _wakeQueue = nullptr;  ///< subscribed for good (not optimised), until disabled or the level unloads
     Engine::Subscription _levelUnloading;
 };
 

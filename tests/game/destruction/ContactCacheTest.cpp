@@ -3,6 +3,7 @@
 
 #include "DestructionFixture.h"
 #include "destruction/GroundCheckTrigger.h"
+#include "destruction/DestructibleWakeQueue.h"
 #include "destruction/GroundObjectElement.h"
 #include "engine/physics/Collision.h"
 
@@ -134,6 +135,70 @@ TEST_F(ContactCacheTest, AfterTheContactEndsAWakeUpNoLongerReachesTheOtherPiece)
     upper.Freeze();
     lower.Unfreeze(true, false);
     EXPECT_TRUE(upper.isFrozen);
+}
+
+// A chain longer than the step's wake budget: what is beyond it wakes on the next steps, lowest first.
+class WakeQueueTest : public ContactCacheTest {
+protected:
+    std::vector<DestructibleObjectElement*> Column(int count) {
+        Ground();
+        std::vector<DestructibleObjectElement*> column;
+        for (int i = 0; i < count; ++i) column.push_back(&Piece({0, 0.25f + 0.5f * static_cast<float>(i), 0}));
+        Frames(1);
+        return column;
+    }
+    static int AwakeFromBottom(const std::vector<DestructibleObjectElement*>& column) {
+        int n = 0;
+        while (n < static_cast<int>(column.size()) && !column[static_cast<size_t>(n)]->isFrozen) ++n;
+        for (size_t i = static_cast<size_t>(n); i < column.size(); ++i)
+            if (!column[i]->isFrozen) return -1;  // a piece woke out of order
+        return n;
+    }
+    DestructibleWakeQueue& Queue() { return DestructibleWakeQueue::Of(world); }
+};
+
+TEST_F(WakeQueueTest, ChainBeyondTheBudgetWakesOverTheNextStepsLowestFirst) {
+    std::vector<DestructibleObjectElement*> column = Column(10);
+    Queue().SetBudget(4);
+    column[0]->Unfreeze(true, false);
+    EXPECT_EQ(AwakeFromBottom(column), 4);
+    EXPECT_TRUE(column[4]->WakePending());
+    EXPECT_FALSE(column[5]->WakePending());  // found only once the piece under it wakes
+    Frames(1);  // the hit has spent the budget of the step that follows it
+    EXPECT_EQ(AwakeFromBottom(column), 4);
+    Frames(1);
+    EXPECT_EQ(AwakeFromBottom(column), 8);
+    Frames(1);
+    EXPECT_EQ(AwakeFromBottom(column), 10);
+    EXPECT_EQ(Queue().Pending(), 0u);
+    for (DestructibleObjectElement* e : column) EXPECT_FALSE(e->WakePending());
+}
+
+TEST_F(WakeQueueTest, PiecesHitDirectlyWakeAtOncePastTheBudget) {
+    std::vector<DestructibleObjectElement*> column = Column(3);
+    Queue().SetBudget(1);
+    for (DestructibleObjectElement* e : column) e->Unfreeze(false, false);
+    EXPECT_EQ(AwakeFromBottom(column), 3);
+    EXPECT_EQ(Queue().Pending(), 0u);
+}
+
+TEST_F(WakeQueueTest, RebuiltOrDestroyedPieceLosesItsTurn) {
+    std::vector<DestructibleObjectElement*> column = Column(3);
+    Queue().SetBudget(1);
+    column[0]->Unfreeze(true, false);
+    ASSERT_TRUE(column[1]->WakePending());
+    column[1]->RestorePosition();
+    Frames(2);
+    EXPECT_TRUE(column[1]->isFrozen);
+    EXPECT_TRUE(column[2]->isFrozen);
+
+    column[0]->Freeze();
+    column[0]->Unfreeze(true, false);
+    ASSERT_TRUE(column[1]->WakePending());
+    world.DestroyImmediate(column[1]->GetGameObject());
+    Frames(2);  // the queue skips the destroyed piece instead of following it
+    EXPECT_EQ(Queue().Pending(), 0u);
+    EXPECT_TRUE(column[2]->isFrozen);
 }
 
 }  // namespace
