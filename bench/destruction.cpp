@@ -26,6 +26,7 @@
 #include "destruction/DestructibleCache.h"
 #include "destruction/DestructibleObjectElement.h"
 #include "destruction/DestructibleObjectRoot.h"
+#include "destruction/DestructibleWakeQueue.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/System.h"
@@ -154,6 +155,15 @@ struct CastleScene {
         for (auto* e : root->elements) n += !e->isFrozen;
         return n;
     }
+    /// Marks the pieces moving now in `woken` (one flag a piece); returns how many are marked.
+    int MarkWoken(std::vector<char>& woken) const {
+        woken.resize(root->elements.size());
+        int n = 0;
+        for (size_t i = 0; i < woken.size(); ++i) n += woken[i] |= !root->elements[i]->isFrozen;
+        return n;
+    }
+    /// Pieces still waiting for their turn to wake (a long chain wakes over several steps).
+    size_t WakesPending() { return Corvane::DestructibleWakeQueue::Of(world).Pending(); }
 };
 
 /// Worst and median of a run of frames.
@@ -213,22 +223,37 @@ void ShotFigures(const Setup& setup, double yardstick) {
             if (std::abs(p.x) < 0.6f && p.y < 1.0f && std::abs(p.z) < 6.0f && p.z < front.z) front = p;
         }
         scene.Blast(glm::vec3(front.x, height, front.z - 0.8f), 3.0f, 4.0f);
-        return scene.Awake();
     };
+    // Woken pieces count every piece the shot set moving, also those whose turn came steps later.
     float height = 9.0f;
     for (; height > 1.0f; height -= 0.5f) {
         CastleScene probe("castles/bench_6000", setup);
-        if (blastAt(probe, height) >= 550) break;
+        blastAt(probe, height);
+        std::vector<char> woken;
+        int count = probe.MarkWoken(woken);
+        while (probe.WakesPending() > 0) {
+            probe.Frame();
+            count = probe.MarkWoken(woken);
+        }
+        if (count >= 550) break;
     }
     CastleScene shot("castles/bench_6000", setup);
-    const int woken = blastAt(shot, height);
+    blastAt(shot, height);
+    std::vector<char> wokenFlags;
+    int woken = shot.MarkWoken(wokenFlags);
+    const std::string s = "_" + setup.name;
+    // BB_PROFILE=shot_first_shipped records the frame after the hit, shot_rest_shipped the frames after it.
+    Bench::PerfWindow first(("shot_first" + s).c_str()), rest(("shot_rest" + s).c_str());
     FrameRun run;
     for (int i = 0; i < 250; ++i) {
+        Bench::PerfWindow& window = i == 0 ? first : rest;
+        window.Enable();
         const auto t0 = Clock::now();
         shot.Frame();
         run.frames.push_back(MillisSince(t0));
+        window.Disable();
+        if (shot.WakesPending() > 0 || i == 0) woken = shot.MarkWoken(wokenFlags);
     }
-    const std::string s = "_" + setup.name;
     Bench::Figure(("shot_6000_blast_height" + s).c_str(), height, "m");
     Bench::Figure(("shot_6000_woken_pieces" + s).c_str(), woken, "pieces");
     Bench::Figure(("shot_6000_awake_after_5s" + s).c_str(), shot.Awake(), "pieces");
