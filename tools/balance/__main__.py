@@ -1,6 +1,6 @@
 """Balance report: the bots play every authored level with several seeds and the results become plots.
 
-    python3 tools/balance --levels 1-45 --seeds 8 [--skills casual,good,perfect] [--jobs N]
+    python3 tools/balance --levels 1-45 --seeds 8 [--first-seed 1] [--skills casual,good,perfect] [--jobs N]
                           [--binary build/src/bastion-blast] [--out build-balance] [--apply]
 
 Each (skill, level, seed) is one headless game started at that level from a fresh save; the games run in
@@ -46,6 +46,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--levels", default="1-45", help="levels to play, e.g. 1-45 or 1-3,5,10")
     parser.add_argument("--seeds", type=int, default=8, help="seeds per level and skill (1..N)")
+    parser.add_argument("--first-seed", type=int, default=1,
+                        help="first seed (a second set of seeds checks a curve fitted on the first)")
     parser.add_argument("--skills", default="casual,good,perfect", help="comma-separated: " + ",".join(runs.SKILLS))
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="games at a time (default: cores)")
     parser.add_argument("--binary", default=None, help="the game (default: the first build*/src/bastion-blast)")
@@ -62,7 +64,7 @@ def main():
         if s not in runs.SKILLS:
             parser.error("unknown skill %r" % s)
     wanted = parse_levels(args.levels)
-    seeds = range(1, args.seeds + 1)
+    seeds = range(args.first_seed, args.first_seed + args.seeds)
     os.makedirs(args.out, exist_ok=True)
 
     fp = runs.fingerprint(binary, args.assets)
@@ -81,7 +83,7 @@ def main():
     rows = [report.derive(r, boss_levels) for r in results]
     report.write_csv(os.path.join(args.out, "runs.csv"), rows)
     _, heads = report.write_html(os.path.join(args.out, "report.html"), rows, wanted, boss_levels, skills,
-                                 "Bastion Blast balance, levels %s, %d seeds" % (args.levels, args.seeds),
+                                 "Bastion Blast balance, levels %s, seeds %d-%d" % (args.levels, seeds[0], seeds[-1]),
                                  target=level_data.target_rate)
     for h in heads:
         print("  ".join("%s: %s" % kv for kv in h.items()))
