@@ -269,6 +269,9 @@ void GameManager::OnTargetHit(CannonBall*, const Trajectory&) {
 }
 
 void GameManager::OnTargetMissed(CannonBall*) {
+    // A ball of the shot that felled the castle may pass it afterwards: the level is won and waits for the
+    // tap, so the miss neither loses it nor aims again.
+    if (_isWon || _isSkiping) return;
     if (_config && _config->frenzyConfig && FrenzyActive()) {
         // Only the volley's last counted miss ends the round.
         if (++_frenzyCannonballsMissed < _config->frenzyConfig->frenzyCannonballs) return;

@@ -225,6 +225,25 @@ TEST_F(GameManagerTest, AWinPassesTheLevelPaysCoinsAndShowsCompletion) {
     EXPECT_EQ(gm->gameState, GameState::GameOver);
 }
 
+TEST_F(GameManagerTest, ABallMissingAfterTheCastleFellChangesNothing) {
+    // The last volley fells the castle and one of its balls passes it afterwards: the level stays won with
+    // its coins, and the completion screen opens once, after the tap.
+    for (const int shots : {5, 3}) {
+        GameFixture f;
+        f.Boot();
+        f.Play();
+        f.Shots(shots);
+        f.DestroyCastle();
+        f.gm->OnTargetMissed(nullptr);
+        EXPECT_EQ(f.gm->roundState, RoundState::Simulation) << shots << " shots";
+        EXPECT_EQ(f.completed.opened, 0) << shots << " shots";
+        f.Tap();
+        EXPECT_EQ(f.completed.opened, 1) << shots << " shots";
+        EXPECT_EQ(f.gm->coinsGained, 50) << shots << " shots";
+        EXPECT_FALSE(f.fade->IsWaitingForTap()) << shots << " shots";
+    }
+}
+
 TEST_F(GameManagerTest, ContinuingAWonLevelForAVideoGivesCannonballsAndAimsAgain) {
     Boot();
     Play();
