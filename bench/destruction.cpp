@@ -247,12 +247,13 @@ void ShotFigures(const Setup& setup, double yardstick) {
     FrameRun run;
     for (int i = 0; i < 250; ++i) {
         Bench::PerfWindow& window = i == 0 ? first : rest;
+        const bool waking = shot.WakesPending() > 0;  // this frame's step wakes the chain's next pieces
         window.Enable();
         const auto t0 = Clock::now();
         shot.Frame();
         run.frames.push_back(MillisSince(t0));
         window.Disable();
-        if (shot.WakesPending() > 0 || i == 0) woken = shot.MarkWoken(wokenFlags);
+        if (waking) woken = shot.MarkWoken(wokenFlags);
     }
     Bench::Figure(("shot_6000_blast_height" + s).c_str(), height, "m");
     Bench::Figure(("shot_6000_woken_pieces" + s).c_str(), woken, "pieces");
