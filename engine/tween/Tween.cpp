@@ -9,11 +9,31 @@ namespace Engine {
 
 // ---------------------------------------------------------------- handle
 
+namespace {
+// True when the tween or a sequence holding it is linked to an object that is gone.
+bool LinkGone(const detail::TweenCore& tween) {
+    for (const detail::TweenCore* t = &tween; t; t = t->parent) {
+        if (!t->linkId) continue;
+        const Object* linked = Object::FindById(t->linkId);
+        if (!linked || !linked->IsAlive()) return true;
+    }
+    return false;
+}
+}  // namespace
+
 detail::TweenCore* TweenHandle::Core() const {
     auto registry = _registry.lock();
     if (!registry) return nullptr;
     detail::TweenCore* t = registry->Find(_slot, _generation);
-    return t && !t->killed ? t : nullptr;
+    if (!t || t->killed) return nullptr;
+    // The manager looks at idle tweens' links only now and then: a handle never reaches one whose object is gone.
+    if (LinkGone(*t)) {
+        detail::TweenCore* root = t;
+        while (root->parent) root = root->parent;
+        root->Kill();
+        return nullptr;
+    }
+    return t;
 }
 
 detail::TweenCore* TweenHandle::Controllable(const char* command) const {

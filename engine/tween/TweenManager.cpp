@@ -44,10 +44,15 @@ void TweenManager::Tick(float scaledDeltaTime, float unscaledDeltaTime) {
     detail::BusyScope busy(_registry);
     auto& roots = _registry->roots;
     // By index and up to the count at the start: callbacks may append tweens (they start next tick).
+    // Kept tweens that are paused or complete do nothing when advanced: they cost nothing per tick. Their links
+    // are looked at every kIdleLinkSweepTicks ticks (freeing those of destroyed objects) and by their handles.
+    constexpr uint32_t kIdleLinkSweepTicks = 32;
+    const bool sweep = ++_ticks % kIdleLinkSweepTicks == 0;
     const size_t count = roots.size();
     for (size_t i = 0; i < count; ++i) {
         detail::TweenCore* t = roots[i];
         if (t->killed || t->parent) continue;
+        if (!sweep && (!t->playing || t->complete)) continue;
         if (t->linkId) {
             const Object* linked = Object::FindById(t->linkId);
             if (!linked || !linked->IsAlive()) {

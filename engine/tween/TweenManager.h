@@ -82,6 +82,7 @@ private:
     int ForEach(Match&& match, Action&& action);
 
     std::shared_ptr<detail::TweenRegistry> _registry;
+    uint32_t _ticks = 0;
 };
 
 }  // namespace Engine

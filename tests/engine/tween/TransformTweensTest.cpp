@@ -94,6 +94,25 @@ TEST_F(TransformTweensTest, TweensDieWithTheirObjectAndStopByTransform) {
     EXPECT_FALSE(t.IsActive());
     EXPECT_FALSE(completed);
 
+    // A kept, paused sequence costs its manager nothing per tick, yet dies with its object all the same: its
+    // handle at once, its memory within the manager's idle sweep.
+    GameObject& keeper = world.CreateGameObject("Keeper");
+    const int before = tweens.Count();
+    Sequence kept = tweens.NewSequence();
+    kept.Append(Tweens::LocalMove(tweens, keeper.GetTransform(), glm::vec3(1), 1.0f));
+    kept.SetAutoKill(false).SetLink(keeper).Pause();
+    world.Tick(0.1f);
+    EXPECT_TRUE(kept.IsActive());
+    world.Destroy(keeper);
+    world.Tick(0.1f);
+    EXPECT_FALSE(kept.IsActive());  // the handle looks at the link itself
+    GameObject& brief = world.CreateGameObject("Brief");
+    Sequence unseen = tweens.NewSequence();
+    unseen.SetAutoKill(false).SetLink(brief).Pause();
+    world.Destroy(brief);
+    for (int i = 0; i < 40; ++i) world.Tick(0.1f);
+    EXPECT_EQ(tweens.Count(), before);  // freed by the sweep, its handle never asked
+
     Tween s = Tweens::Scale(tweens, transform, 2.0f, 1.0f);
     EXPECT_EQ(tweens.Kill(&transform), 1);
     EXPECT_FALSE(s.IsActive());
