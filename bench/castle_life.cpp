@@ -2,6 +2,7 @@
 // with 12 knights (bubbles and reactions composed as in the game) and 6 barrels against the same castle
 // without them, and a row of 6 barrels going off as a chain with the collapse it causes.
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <unistd.h>
 #include <algorithm>
@@ -222,6 +223,14 @@ void RestFigures() {
         if (k->IsResting() || (body && body->IsSleeping())) ++asleep;
     }
     Bench::Figure("castle_life_knights_asleep_at_rest", asleep, "knights");
+    int barrelsResting = 0;
+    for (Corvane::ExplosiveBarrel* barrel : g_dwellers->barrels) barrelsResting += barrel->IsResting();
+    Bench::Figure("castle_life_free_barrels_resting", barrelsResting, "barrels");
+    // What Bullet still steps at rest besides the castle's own objects: pairs (each with its manifold) and
+    // dynamic bodies.
+    auto& physics = Engine::PhysicsWorld::Of(g_dwellers->world);
+    Bench::Figure("castle_life_pairs_at_rest", physics.GetBulletWorld().getPairCache()->getNumOverlappingPairs(), "pairs");
+    Bench::Figure("castle_life_dynamic_bodies_at_rest", physics.DynamicBodyCount(), "bodies");
     Bench::Figure("castle_life_knights_standing_at_rest",
                   static_cast<double>(g_dwellers->knights.size() - static_cast<size_t>(g_dwellers->Dead())), "knights");
     Bench::Figure("rest_frame_1518_bare", b, "ms");

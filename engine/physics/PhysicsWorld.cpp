@@ -517,7 +517,12 @@ void PhysicsWorld::DropRefusedPairs(btCollisionObject& object) {
     cb.dispatcher = &_scene->dispatcher;
     cb.filter = _filter.get();
     cb.self = proxy;
-    _scene->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, cb);
+    // Pairs are made between the broadphase's enlarged leaf boxes: test with this proxy's leaf box, or the
+    // neighbours it only reaches through the enlargement keep their pairs (and manifolds) at rest.
+    const btDbvtNode* leaf = static_cast<btDbvtProxy*>(proxy)->leaf;
+    const btVector3 min = leaf ? leaf->volume.Mins() : proxy->m_aabbMin;
+    const btVector3 max = leaf ? leaf->volume.Maxs() : proxy->m_aabbMax;
+    _scene->broadphase.aabbTest(min, max, cb);
 }
 
 void PhysicsWorld::RefreshPairs(btCollisionObject& object) {

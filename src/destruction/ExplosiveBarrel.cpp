@@ -116,7 +116,60 @@ void ExplosiveBarrel::Pin(bool pinned) {
     // Pinned means kinematic rather than a dynamic body with every axis frozen: it holds just as still, costs
     // nothing per step, and stays out of the woken castle's simulation islands (a frozen dynamic body there
     // changes how a settling wall is solved).
+    _pinned = pinned;
+    _resting = false;
+    _supports.ReleaseAll(*this);
     if (_rigidbody) _rigidbody->SetKinematic(pinned);
+    WatchForRest(!pinned && IsActiveAndEnabled());
+}
+
+void ExplosiveBarrel::OnEnable() { WatchForRest(!_pinned && !_resting); }
+
+void ExplosiveBarrel::OnDisable() {
+    WatchForRest(false);
+    _supports.ReleaseAll(*this);
+}
+
+void ExplosiveBarrel::WatchForRest(bool watch) {
+    CancelInvoke("Rest");
+    if (!watch || !_rigidbody) return;
+    // A few looks a second: a barrel that rests a moment later than it could costs nothing noticeable.
+    constexpr float kRestLookSeconds = 0.25f;
+    InvokeRepeating("Rest", kRestLookSeconds, kRestLookSeconds, [this] {
+        if (_rigidbody->IsSleeping()) Rest();
+    });
+}
+
+void ExplosiveBarrel::Rest() {
+    if (_pinned || _resting || _exploded || !_rigidbody) return;
+    WatchForRest(false);
+    _resting = true;
+    _rigidbody->SetKinematic(true);
+    // What it stands on: whatever overlaps a thin slab under its bottom.
+    auto* own = GetComponent<Engine::Collider>();
+    if (!own) return;
+    const Engine::Aabb bounds = own->GetBounds();
+    const glm::vec3 half((bounds.max.x - bounds.min.x) * 0.4f, 0.06f, (bounds.max.z - bounds.min.z) * 0.4f);
+    const glm::vec3 under(bounds.Center().x, bounds.min.y, bounds.Center().z);
+    std::array<Engine::Collider*, 16> found{};
+    const int count = Engine::PhysicsWorld::Of(GetWorld()).OverlapBox(under, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), found,
+                                                                       Engine::LayerMask::All(),
+                                                                       Engine::QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < count; ++i)
+        if (Engine::Collider* c = found[static_cast<size_t>(i)]; c && c != own) _supports.Hold(c->GetGameObject(), *this);
+}
+
+void ExplosiveBarrel::Wake() {
+    if (!_resting) return;
+    _resting = false;
+    _supports.ReleaseAll(*this);
+    if (_rigidbody) _rigidbody->SetKinematic(false);
+    WatchForRest(IsActiveAndEnabled());
+}
+
+void ExplosiveBarrel::OnSupportLost(RestSupport& support) {
+    _supports.Forget(support);
+    if (IsActiveAndEnabled()) Wake();
 }
 
 void ExplosiveBarrel::Inject() {
@@ -172,6 +225,7 @@ bool ExplosiveBarrel::SightContains(float direction, float width, glm::vec3 barr
 // ---------------------------------------------------------------- damage
 
 void ExplosiveBarrel::OnCollisionEnter(const Engine::Collision& collision) {
+    Wake();  // only something moving touches a resting barrel
     float damage = 0.0f;
     if (_gameConfig && _gameConfig->updatedBarrelTrigger) {
         const float other = collision.rigidbody ? glm::length(collision.rigidbody->GetVelocity()) : 0.0f;
@@ -198,6 +252,7 @@ bool ExplosiveBarrel::DealDamage(float damage, glm::vec3 hitPosition, glm::vec3 
         return true;
     }
     _health -= damage;
+    Wake();
     if (knockbackMultiplier > 0.0f && _rigidbody)
         _rigidbody->AddForceAtPosition(dir * (damage * knockbackMultiplier), hitPosition);
     return false;
@@ -277,6 +332,10 @@ void ExplosiveBarrel::Explode(float damage, float radius, const Engine::Template
 void ExplosiveBarrel::OnCastleBlow() {
     if (_exploded) return;
     if (auto* collider = GetComponent<Engine::Collider>()) collider->SetEnabled(false);
+    WatchForRest(false);
+    _supports.ReleaseAll(*this);
+    _resting = false;
+    _pinned = true;  // held where it is until it goes off
     if (_rigidbody) _rigidbody->SetKinematic(true);
     if (GetGameObject().ActiveInHierarchy())
         StartCoroutine(DelayedRVExplode(Engine::Random::Range(0.0f, 1.0f)));

@@ -8,6 +8,7 @@
 
 #include "destruction/IDestructible.h"
 #include "destruction/IRestorable.h"
+#include "destruction/RestSupport.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Layers.h"
@@ -35,12 +36,15 @@ struct GameConfig;
 enum class GameState;
 
 /// A barrel on the "Destructible" layer. Hidden until the level start chooses it; pinned to the castle
-/// piece it stands on until that piece breaks loose; explodes once (dealing fall-off damage around it)
+/// piece it stands on until that piece breaks loose; a free barrel that has come to rest turns kinematic (no
+/// cost to the simulation) until a touch, a hit or the loss of what it stands on (`RestSupport`) moves it
+/// again; explodes once (dealing fall-off damage around it)
 /// when its health runs out, on a perfect shot, a laser or the castle blow; shown again after a restore.
 class ExplosiveBarrel : public Engine::Component,
                        public Engine::Injectable,
                        public IDestructible,
                        public IRestorable,
+                       public IRestingOnSupport,
                        public IPerfectTarget {
 public:
     /// Most colliders one explosion examines.
@@ -65,6 +69,8 @@ public:
     void InjectFields(Engine::Injector& in) override;
     void Inject() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
@@ -79,6 +85,8 @@ public:
     void RestoreConnections() override {}
     // IPerfectTarget
     void PerfectExplode(bool fromDirectHit) override;
+    // IRestingOnSupport: what it rests on went away; it moves again.
+    void OnSupportLost(RestSupport& support) override;
 
     /// Contact damage (no push).
     void DealDamage(float damage);
@@ -104,10 +112,18 @@ public:
     float Health() const { return _health; }
     /// True between an explosion and the next restore.
     bool HasExploded() const { return _exploded; }
+    /// True while a free barrel rests: kinematic until something moves it.
+    bool IsResting() const { return _resting; }
 
 private:
     void Init();
     void Pin(bool pinned);
+    /// While free and moving, looks now and then whether the body has come to rest.
+    void WatchForRest(bool watch);
+    /// A free barrel at rest turns kinematic and holds what it stands on.
+    void Rest();
+    /// A resting barrel turns dynamic again.
+    void Wake();
     void OnGameStateChanged(GameState current);
     void OnLevelUnloading();
     void SpawnParticle(const Engine::Template* particle, glm::vec3 position);
@@ -134,6 +150,9 @@ private:
     Engine::LayerMask _groundMask;
     bool _isInitialized = false;
     bool _exploded = false;
+    bool _pinned = false;
+    bool _resting = false;
+    HeldSupports _supports;
     Engine::SubscriptionSet _subscriptions;
     Engine::Subscription _parentBroken;
 };

@@ -21,4 +21,6 @@ void GroundCheckTrigger::OnTriggerExit(Engine::Collider& other) {
     if (currentColliders.empty()) OnGrounded(false);
 }
 
+void GroundCheckTrigger::OnDisable() { currentColliders.clear(); }
+
 }  // namespace Corvane

@@ -9,6 +9,8 @@
 namespace Corvane {
 
 /// Raises OnGrounded(true) when the first collider enters and OnGrounded(false) when the last one leaves.
+/// Switched off it reports nothing and forgets what it held (no exits reach an inactive trigger), so switched on
+/// again it starts empty and reports the ground it finds then.
 class GroundCheckTrigger : public Engine::Component {
 public:
     /// Grounded state changes.
@@ -18,6 +20,7 @@ public:
 
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
+    void OnDisable() override;
 };
 
 }  // namespace Corvane

@@ -126,10 +126,15 @@ void Knight::SubscribeGameState() {
             [this](GameState, GameState current) { OnGameStateChanged(current); });
 }
 
-void Knight::OnEnable() { UpdateWatch(); }
+void Knight::OnEnable() {
+    // Switched off at rest it held no supports: it looks at its ground again.
+    Wake();
+    UpdateWatch();
+}
 
 void Knight::OnDisable() {
     _subscriptions.Clear();
+    _supports.ReleaseAll(*this);
     _falling = false;
     UpdateWatch();
 }
@@ -179,6 +184,7 @@ void Knight::DoRagdoll(bool isRagDoll) {
         _mainRigidbody->SetKinematic(isRagDoll);
     }
     _resting = false;
+    _supports.ReleaseAll(*this);
     _ragdollAsleep = false;
     _ragdollStillFor = 0.0f;
     if (_animator) _animator->SetEnabled(!isRagDoll);
@@ -189,14 +195,32 @@ void Knight::Rest() {
     if (_isDead || _resting || !_mainRigidbody) return;
     _resting = true;
     _mainRigidbody->SetKinematic(true);
+    // A trigger kept over the bricks would keep its pairs stepped for as long as the knight stands: what it
+    // holds now is told to report going away instead, and the trigger goes off.
+    if (_groundCheckTrigger) {
+        for (Engine::Collider* c : _groundCheckTrigger->currentColliders) _supports.Hold(c->GetGameObject(), *this);
+        _groundCheckTrigger->GetGameObject().SetActive(false);
+    }
     UpdateWatch();
 }
 
 void Knight::Wake() {
     if (_isDead || !_resting) return;
     _resting = false;
+    _supports.ReleaseAll(*this);
     if (_mainRigidbody) _mainRigidbody->SetKinematic(false);
+    if (_groundCheckTrigger && !_groundCheckTrigger->GetGameObject().ActiveSelf()) {
+        // Until the ground check finds ground again (on the next step when it is there) the knight counts as
+        // falling from where it stands.
+        SetFalling(true);
+        _groundCheckTrigger->GetGameObject().SetActive(true);
+    }
     UpdateWatch();
+}
+
+void Knight::OnSupportLost(RestSupport& support) {
+    _supports.Forget(support);
+    if (IsActiveAndEnabled()) Wake();
 }
 
 void Knight::UpdateWatch() {

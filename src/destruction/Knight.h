@@ -9,6 +9,7 @@
 #include "common/update/IUpdateable.h"
 #include "destruction/IDestructible.h"
 #include "destruction/IRestorable.h"
+#include "destruction/RestSupport.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
@@ -37,13 +38,15 @@ enum class GameState;
 /// A knight standing on the castle (not part of its health). Standing, its own upright body and collider
 /// carry it and its bones are plain parts of the model, out of the physics world; dead, the main body stops
 /// and the bones (rigid bodies joined to the hips) enter the world and fall under gravity. Once its body has
-/// come to rest it turns kinematic and costs the simulation nothing; losing the ground, a touch by anything
-/// moving or a hit wakes it. A standing knight dies when its damage reaches `breakDamage` or when it falls
+/// come to rest it turns kinematic and its ground check goes off, so it costs the simulation nothing: a touch
+/// by anything moving (its support starting to move included), a hit, or what it stands on going away
+/// (`RestSupport`) wakes it, and the ground check then looks again. A standing knight dies when its damage reaches `breakDamage` or when it falls
 /// farther than `fallDeathHeight` after losing the ground; a restore stands it up again.
 class Knight : public Engine::Component,
                public Engine::Injectable,
                public IDestructible,
                public IRestorable,
+               public IRestingOnSupport,
                public Common::IUpdateable {
 public:
     /// Raised once per death, with the knight.
@@ -77,6 +80,8 @@ public:
     // IUpdateable: while awake, follows a fall and waits for the body to come to rest; dead, waits for the
     // ragdoll to lie still and puts it to sleep.
     void UpdateCallback() override;
+    // IRestingOnSupport: what it rests on went away; it moves again.
+    void OnSupportLost(RestSupport& support) override;
 
     /// Switches between standing (false) and ragdoll (true); the first switch to ragdoll is the death.
     void DoRagdoll(bool isRagDoll);
@@ -91,7 +96,8 @@ public:
 
     /// True from the death until the next restore.
     bool IsDead() const { return _isDead; }
-    /// True while it stands at rest: its body is kinematic and asleep until something wakes it.
+    /// True while it stands at rest: its body is kinematic and asleep, its ground check off, until something
+    /// wakes it.
     bool IsResting() const { return _resting; }
     /// Damage taken since the last restore.
     float CurrentDamage() const { return _currentDamage; }
@@ -113,7 +119,7 @@ private:
     void SetFalling(bool falling);
     /// Stands still for good: the body turns kinematic until woken.
     void Rest();
-    /// A resting knight's body turns dynamic again.
+    /// A resting knight's body turns dynamic again and its ground check comes back.
     void Wake();
     /// Follows frames while it is alive and not resting, or dead with its ragdoll still moving.
     void UpdateWatch();
@@ -132,6 +138,7 @@ private:
     Engine::Animator* _animator = nullptr;
     Engine::TrailRenderer* _trailRenderer = nullptr;
     GroundCheckTrigger* _groundCheckTrigger = nullptr;
+    HeldSupports _supports;
     float _currentDamage = 0.0f;
     glm::vec3 _basePosition{0.0f};
     glm::quat _baseRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -196,6 +196,41 @@ TEST_F(BarrelTest, PinnedUntilItsSupportBreaksThenFallsAndRestores) {
     EXPECT_NEAR(barrel.GetTransform().GetPosition().y, 3.0f, 1e-4f);  // pinned again
 }
 
+TEST_F(BarrelTest, AFreeBarrelRestsUntilItsSupportGoesATouchOrABlastMovesIt) {
+    Ground();
+    DestructibleObjectElement& support = Piece({0, 0.75f, 0}, {1.0f, 0.5f, 1.0f});
+    ExplosiveBarrel& onPiece = Barrel({0, 1.4f, 0});
+    ExplosiveBarrel& touched = Barrel({6, 0.4f, 0});
+    ExplosiveBarrel& blasted = Barrel({-6, 0.4f, 0});
+    ShowBarrels();
+    Frames(90);
+    for (ExplosiveBarrel* b : {&onPiece, &touched, &blasted}) {
+        EXPECT_TRUE(b->IsResting());
+        EXPECT_TRUE(b->GetComponent<Engine::Rigidbody>()->IsKinematic());
+    }
+    EXPECT_NEAR(onPiece.GetTransform().GetPosition().y, 1.4f, 0.05f);
+
+    // The piece goes where it stands: the barrel drops to the ground.
+    support.DestroyObject();
+    // Something moving runs into the second one (it meets a kinematic barrel: the touch wakes it, and only
+    // what presses on afterwards pushes it).
+    Engine::GameObject& ball = world.CreateGameObject("ball");
+    ball.GetTransform().SetPosition({4.5f, 0.4f, 0});
+    ball.AddComponent<Engine::Rigidbody>().SetVelocity({6, 0, 0});
+    ball.AddComponent<Engine::BoxCollider>().SetSize({0.3f, 0.3f, 0.3f});
+    // A blast pushes the third one (from its left, below its middle).
+    blasted.DealDamage(0.2f, blasted.GetTransform().GetPosition() + glm::vec3(-0.3f, 0.2f, 0), {1, 0, 0}, 400.0f, true);
+    Frames(24);
+    EXPECT_FALSE(touched.IsResting());
+    EXPECT_FALSE(touched.GetComponent<Engine::Rigidbody>()->IsKinematic());
+    Frames(36);
+    EXPECT_LT(onPiece.GetTransform().GetPosition().y, 0.5f);
+    EXPECT_GT(blasted.GetTransform().GetPosition().x, -5.9f);
+    for (ExplosiveBarrel* b : {&onPiece, &touched, &blasted}) EXPECT_FALSE(b->HasExploded());
+    Frames(120);  // and they come to rest again
+    for (ExplosiveBarrel* b : {&onPiece, &touched, &blasted}) EXPECT_TRUE(b->IsResting());
+}
+
 TEST_F(BarrelTest, ExplodedBarrelIsRestoredWhole) {
     Ground();
     ExplosiveBarrel& barrel = Barrel({0, 0.4f, 0});

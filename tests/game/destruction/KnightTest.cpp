@@ -40,6 +40,7 @@ struct FallCase {
     float drop;  // height of the support the knight stands on
     bool dies;
     int settle;  // frames on its support before the support goes (long enough to come to rest, or not)
+    bool restoredFirst = false;  // stood up again by a restore (and come to rest again) before it goes
 };
 
 class KnightFallTest : public KnightTest, public ::testing::WithParamInterface<FallCase> {};
@@ -54,6 +55,11 @@ TEST_P(KnightFallTest, DiesFromAFallAboveTheThresholdOnly) {
     ASSERT_FALSE(knight->IsDead());
     EXPECT_NEAR(knight->GetTransform().GetPosition().y, c.drop, 0.05f);  // standing on its support
     EXPECT_EQ(knight->IsResting(), c.settle > 50);  // at rest its body turns kinematic
+    if (c.restoredFirst) {
+        knight->RestorePosition();
+        Frames(c.settle);
+        ASSERT_TRUE(knight->IsResting());
+    }
 
     support.DestroyObject();  // the ground under its feet is gone
     Frames(150);
@@ -66,10 +72,24 @@ TEST_P(KnightFallTest, DiesFromAFallAboveTheThresholdOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Drops, KnightFallTest,
                          ::testing::Values(FallCase{0.5f, false, 5}, FallCase{3.0f, true, 5}, FallCase{0.5f, false, 100},
-                                           FallCase{3.0f, true, 100}),
+                                           FallCase{3.0f, true, 100}, FallCase{3.0f, true, 100, true}),
                          [](const auto& info) {
-                             return std::string(info.param.dies ? "High" : "Low") + (info.param.settle > 50 ? "FromRest" : "");
+                             return std::string(info.param.dies ? "High" : "Low") + (info.param.settle > 50 ? "FromRest" : "") +
+                                    (info.param.restoredFirst ? "AfterRestore" : "");
                          });
+
+TEST_F(KnightTest, ARestingKnightMovesWithASupportThatStartsToFall) {
+    Ground();
+    DestructibleObjectElement& support = Piece({0, 2.75f, 0}, {1.0f, 0.5f, 1.0f});
+    Knight* knight = Spawn("templates/knights/Knight", {0, 3.0f, 0});
+    ASSERT_NE(knight, nullptr);
+    Frames(100);
+    ASSERT_TRUE(knight->IsResting());
+    support.Unfreeze(false, false);  // the piece drops to the ground; the touch wakes the knight on it
+    Frames(120);
+    EXPECT_LT(support.GetTransform().GetPosition().y, 0.3f);
+    EXPECT_LT(knight->GetTransform().GetPosition().y, 0.6f);  // not left standing in the air
+}
 
 TEST_F(KnightTest, RagdollLiesStillWithinItsJointLimitsAfterFiveSeconds) {
     Ground(200.0f);
