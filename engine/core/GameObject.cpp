@@ -41,6 +41,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component, uin
     c._gameObject = this;
     c._hooks = hooks;
     _components.push_back(std::move(component));
+    ForgetLookups();
     if (ActiveInHierarchy()) {
         c._awoken = true;
         c.Awake();

@@ -1,8 +1,11 @@
 // A node of the scene: name, activation, layer, tag, a transform, children and components.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,6 +40,9 @@ public:
     bool ActiveSelf() const { return _activeSelf; }
     /// True when this object and all its ancestors are active (and the object is not being built).
     bool ActiveInHierarchy() const;
+    /// Active in the hierarchy for an object whose parent is known to be (a walk down a tree): its own flag is
+    /// set and it is not being built. Checks no ancestor.
+    bool ActiveBelowActiveParent() const { return _activeSelf && !_building; }
     /// Activates or deactivates; components below get OnEnable/OnDisable on effective changes.
     void SetActive(bool active);
 
@@ -60,13 +66,22 @@ public:
     /// Adds an already constructed component; `hooks` says which per-frame hooks it overrides.
     Component& AttachComponent(std::unique_ptr<Component> component, uint8_t hooks);
 
-    /// First component of type T on this object (destroyed ones are skipped).
+    /// First component of type T on this object (destroyed ones are skipped). The latest answers are kept, per
+    /// type, until a component is added or destroyed: a failed cast walks the whole class tree comparing type
+    /// names, and interfaces and physics ask the same objects for the same types every frame.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : _lookups)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* first = nullptr;
         for (const auto& c : _components)
             if (!c->_destroying)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if ((first = dynamic_cast<T*>(c.get()))) break;
+        // Kept as the pointer the cast produced (a cross cast to an interface may move it).
+        _lookups[_nextLookup] = {type, const_cast<void*>(static_cast<const void*>(first))};
+        _nextLookup = static_cast<uint8_t>((_nextLookup + 1) % _lookups.size());
+        return first;
     }
     /// Every component of type T on this object, appended to `out`.
     template <class T>
@@ -132,6 +147,17 @@ private:
     friend class Transform;
     GameObject(World& world, std::string name);
 
+    /// Forgets the remembered look-ups (the component list or a component's destroyed flag changed).
+    void ForgetLookups() const {
+        _lookups = {};
+        _nextLookup = 0;
+    }
+    /// One remembered GetComponent answer.
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;
+    };
+
     World* _world;
     std::string _name;
     std::string _tag = "Untagged";
@@ -144,6 +170,10 @@ private:
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
+    /// GetComponent's latest answers (nullptr answers too), kept in the object itself: no allocation, and the
+    /// look-up reads memory the object's other fields share.
+    mutable std::array<Lookup, 4> _lookups{};
+    mutable uint8_t _nextLookup = 0;
 };
 
 template <class T>

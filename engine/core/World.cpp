@@ -379,6 +379,7 @@ void World::DestroyImmediate(GameObject& object) {
 void World::DestroyComponentNow(Component& c) {
     if (c._destroying) return;
     c._destroying = true;
+    c._gameObject->ForgetLookups();
     RefreshComponent(c);
     StopCoroutines(c);
     CancelInvoke(c, nullptr);
@@ -400,6 +401,7 @@ void World::FreeDestroyed() {
         auto& comps = o->_components;
         for (auto it = comps.begin(); it != comps.end();) {
             if ((*it)->_destroying) {
+                o->ForgetLookups();
                 _componentGraveyard.push_back(std::move(*it));
                 it = comps.erase(it);
             } else {

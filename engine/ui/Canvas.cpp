@@ -26,6 +26,22 @@ BB_REFLECT(Engine::Canvas) {
 
 namespace Engine {
 
+namespace {
+
+// Places a root canvas's transform, leaving it alone when it is already there: each move marks every
+// transform of the interface below it dirty, and the screen and camera rarely move.
+void PlaceCanvas(Transform& t, const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+    const Transform* parent = t.GetParent();
+    const glm::vec3 local = parent ? parent->InverseTransformPoint(position) : position;
+    const glm::quat localRotation = glm::normalize(parent ? glm::inverse(parent->GetRotation()) * rotation : rotation);
+    if (local == t.GetLocalPosition() && localRotation == t.GetLocalRotation() && scale == t.GetLocalScale()) return;
+    t.SetPosition(position);
+    t.SetRotation(rotation);
+    t.SetLocalScale(scale);
+}
+
+}  // namespace
+
 const std::vector<Canvas*>& Canvas::All() { return Registry<Canvas>::Items(); }
 
 void Canvas::Awake() {
@@ -86,9 +102,7 @@ void Canvas::UpdateRootLayout() {
         const glm::vec2 px(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
         rt.anchorMin = rt.anchorMax = rt.pivot = glm::vec2(0.5f);
         rt.sizeDelta = px / s;
-        t.SetPosition(glm::vec3(px * 0.5f, 0.0f));
-        t.SetRotation(glm::quat(1, 0, 0, 0));
-        t.SetLocalScale(glm::vec3(s));
+        PlaceCanvas(t, glm::vec3(px * 0.5f, 0.0f), glm::quat(1, 0, 0, 0), glm::vec3(s));
         rt.anchoredPosition = glm::vec2(t.GetLocalPosition());
         rt.ForceUpdate();
         return;
@@ -102,9 +116,7 @@ void Canvas::UpdateRootLayout() {
     const Transform& ct = cam.GetTransform();
     rt.anchorMin = rt.anchorMax = rt.pivot = glm::vec2(0.5f);
     rt.sizeDelta = glm::vec2(pr.z, pr.w) / s;
-    t.SetPosition(ct.GetPosition() + ct.Forward() * planeDistance);
-    t.SetRotation(ct.GetRotation());
-    t.SetLocalScale(glm::vec3(unit));
+    PlaceCanvas(t, ct.GetPosition() + ct.Forward() * planeDistance, ct.GetRotation(), glm::vec3(unit));
     rt.anchoredPosition = glm::vec2(t.GetLocalPosition());
     rt.ForceUpdate();
 }

@@ -18,27 +18,38 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::GetRect() const {
-    glm::vec2 parentSize(0.0f);
-    if (RectTransform* p = ParentRect()) parentSize = p->Size();
+Rect RectTransform::RectWithin(glm::vec2 parentSize) const {
     const glm::vec2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
     return Rect{-pivot * size, size};
 }
 
-glm::vec2 RectTransform::AnchorReference() const {
-    RectTransform* p = ParentRect();
-    if (!p) return glm::vec2(0.0f);
-    const Rect pr = p->GetRect();
+Rect RectTransform::GetRect() const {
+    glm::vec2 parentSize(0.0f);
+    if (RectTransform* p = ParentRect()) parentSize = p->Size();
+    return RectWithin(parentSize);
+}
+
+glm::vec2 RectTransform::AnchorReference(const Rect* parentRect) const {
+    if (!parentRect) return glm::vec2(0.0f);
     const glm::vec2 a = anchorMin + (anchorMax - anchorMin) * pivot;
-    return pr.min + a * pr.size;
+    return parentRect->min + a * parentRect->size;
 }
 
 void RectTransform::Awake() { ForceUpdate(); }
 
 void RectTransform::ForceUpdate() {
+    if (RectTransform* p = ParentRect()) {
+        const Rect parentRect = p->GetRect();
+        ForceUpdate(&parentRect);
+    } else {
+        ForceUpdate(nullptr);
+    }
+}
+
+void RectTransform::ForceUpdate(const Rect* parentRect) {
     Transform& t = GetTransform();
     glm::vec3 local = t.GetLocalPosition();
-    const glm::vec2 ref = AnchorReference();
+    const glm::vec2 ref = AnchorReference(parentRect);
     const glm::vec2 xy(local.x, local.y);
     if (_synced && anchoredPosition == _lastAnchored && xy != _lastLocal) {
         // The Transform was moved directly (tweens, game code): the anchored position follows it.

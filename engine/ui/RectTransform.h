@@ -40,6 +40,8 @@ public:
 
     /// The rectangle in local space (pivot at the origin).
     Rect GetRect() const;
+    /// The rectangle this one would have inside a parent rectangle of `parentSize`.
+    Rect RectWithin(glm::vec2 parentSize) const;
     /// Width and height.
     glm::vec2 Size() const { return GetRect().size; }
     /// The parent's rect transform, or nullptr at a root.
@@ -60,6 +62,9 @@ public:
 
     /// Reconciles the Transform with the fields now (the layout pass does this every frame).
     void ForceUpdate();
+    /// ForceUpdate with the parent's rectangle already known (nullptr: the parent has no rect transform), so a
+    /// pass walking down the tree does not recompute every ancestor for every object.
+    void ForceUpdate(const Rect* parentRect);
     /// Corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(glm::vec3 out[4]);
     /// Corners in local space, same order.
@@ -69,7 +74,7 @@ public:
     void Awake() override;
 
 private:
-    glm::vec2 AnchorReference() const;
+    glm::vec2 AnchorReference(const Rect* parentRect) const;
     glm::vec2 _lastAnchored{0.0f};
     glm::vec2 _lastLocal{0.0f};
     bool _synced = false;

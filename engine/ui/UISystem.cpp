@@ -1,8 +1,6 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
-#include <typeinfo>
-#include <unordered_map>
 
 #include <glm/glm.hpp>
 
@@ -53,23 +51,20 @@ H* HandlerOn(GameObject* o) {
     return nullptr;
 }
 
-// The layout controller inside `c`, if its type is one. Whether a type is a controller is remembered per type:
-// the cross cast, tried on every component of every interface object each frame, was the layout's main cost.
-LayoutController* AsLayoutController(Component& c) {
-    static std::unordered_map<const std::type_info*, bool> controllerTypes;
-    const std::type_info* type = &typeid(c);
-    auto it = controllerTypes.find(type);
-    if (it == controllerTypes.end()) it = controllerTypes.emplace(type, dynamic_cast<LayoutController*>(&c) != nullptr).first;
-    return it->second ? dynamic_cast<LayoutController*>(&c) : nullptr;
-}
-
-void SyncTree(GameObject& o) {
-    if (!o.ActiveInHierarchy()) return;
-    if (RectTransform* rt = o.GetComponent<RectTransform>()) rt->ForceUpdate();
-    for (const auto& c : o.GetComponents())
-        if (c->IsActiveAndEnabled())
-            if (auto* l = AsLayoutController(*c)) l->ApplyLayout();
-    for (const auto& child : o.GetChildren()) SyncTree(*child);
+// Reconciles `o` and its active descendants top down. `parentRect` is the rectangle of the parent's rect
+// transform (nullptr when it has none), so each object's rectangle is worked out once per pass instead of once
+// for each of its descendants. Only objects with a layout controller look at their components one by one.
+void SyncTree(GameObject& o, const Rect* parentRect) {
+    RectTransform* rt = o.GetComponent<RectTransform>();
+    if (rt) rt->ForceUpdate(parentRect);
+    if (o.GetComponent<LayoutController>())
+        for (const auto& c : o.GetComponents())
+            if (c->IsActiveAndEnabled())
+                if (auto* l = dynamic_cast<LayoutController*>(c.get())) l->ApplyLayout();
+    Rect rect;
+    if (rt) rect = rt->RectWithin(parentRect ? parentRect->size : glm::vec2(0.0f));
+    for (const auto& child : o.GetChildren())
+        if (child->ActiveBelowActiveParent()) SyncTree(*child, rt ? &rect : nullptr);
 }
 
 void Collect(GameObject& o, float alpha, int clip, std::vector<UIDrawItem>& items, std::vector<RectTransform*>& clips,
@@ -111,20 +106,37 @@ UISystem& UISystem::Install(World& world) {
 UISystem* UISystem::Find(const World& world) { return world.GetSystem<UISystem>(); }
 
 std::vector<Canvas*> UISystem::RootCanvases(const World& world) const {
-    std::vector<Canvas*> out;
+    // Each key worked out once: the comparisons asked every canvas for it again and again, twice a frame.
+    struct Keyed {
+        double key;
+        int id;
+        Canvas* canvas;
+    };
+    std::vector<Keyed> keyed;
     for (Canvas* c : Canvas::All())
-        if (&c->GetWorld() == &world && c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-        if (a->SortKey() != b->SortKey()) return a->SortKey() < b->SortKey();
-        return a->GetInstanceID() < b->GetInstanceID();
+        if (&c->GetWorld() == &world && c->IsActiveAndEnabled() && c->IsRootCanvas())
+            keyed.push_back({c->SortKey(), c->GetInstanceID(), c});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.key != b.key ? a.key < b.key : a.id < b.id;
     });
+    std::vector<Canvas*> out;
+    out.reserve(keyed.size());
+    for (const Keyed& k : keyed) out.push_back(k.canvas);
     return out;
 }
 
 void UISystem::Layout(World& world) {
     for (Canvas* c : RootCanvases(world)) {
         c->UpdateRootLayout();
-        SyncTree(c->GetGameObject());
+        GameObject& root = c->GetGameObject();
+        if (!root.ActiveInHierarchy()) continue;
+        const RectTransform* own = root.GetComponent<RectTransform>();
+        if (const RectTransform* parent = own ? own->ParentRect() : nullptr) {
+            const Rect parentRect = parent->GetRect();
+            SyncTree(root, &parentRect);
+        } else {
+            SyncTree(root, nullptr);
+        }
     }
 }
 

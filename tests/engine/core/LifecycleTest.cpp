@@ -155,3 +155,93 @@ TEST(Lifecycle, FindsComponentsInHierarchyIncludingInactive) {
     EXPECT_EQ(root.Find("mid/leaf"), &leaf);
     EXPECT_EQ(leaf.GetPath(), "root/mid/leaf");
 }
+
+namespace {
+struct Shape : Component {
+    virtual int Corners() const { return 0; }
+};
+struct Square : Shape {
+    int Corners() const override { return 4; }
+};
+struct Named {
+    virtual ~Named() = default;
+    virtual std::string Label() const = 0;
+};
+struct Sized {
+    virtual ~Sized() = default;
+    virtual int Size() const = 0;
+};
+// Several bases, so a look-up as one of the interfaces must hand back an adjusted pointer.
+struct Badge : Component, Named, Sized {
+    int size = 7;
+    std::string Label() const override { return "badge"; }
+    int Size() const override { return size; }
+};
+struct A1 : Component {};
+struct A2 : Component {};
+struct A3 : Component {};
+struct A4 : Component {};
+struct A5 : Component {};
+// Looks itself up while it wakes and while it is destroyed.
+struct SelfFinder : Component {
+    SelfFinder** seenAwake;
+    SelfFinder** seenDestroy;
+    SelfFinder(SelfFinder** awake, SelfFinder** destroy) : seenAwake(awake), seenDestroy(destroy) {}
+    void Awake() override { *seenAwake = GetComponent<SelfFinder>(); }
+    void OnDestroy() override { *seenDestroy = GetComponent<SelfFinder>(); }
+};
+}  // namespace
+
+TEST(Lifecycle, RememberedComponentLookupsFollowAddsAndDestroys) {
+    World world;
+    GameObject& go = world.CreateGameObject("go");
+    EXPECT_EQ(go.GetComponent<Shape>(), nullptr);  // a remembered "none"
+    Square& first = go.AddComponent<Square>();
+    EXPECT_EQ(go.GetComponent<Shape>(), &first);
+    Square& second = go.AddComponent<Square>();
+    EXPECT_EQ(go.GetComponent<Square>(), &first);
+
+    // More types than are remembered at once: every answer stays right.
+    go.AddComponent<A1>();
+    go.AddComponent<A3>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NE(go.GetComponent<A1>(), nullptr);
+        EXPECT_EQ(go.GetComponent<A2>(), nullptr);
+        EXPECT_NE(go.GetComponent<A3>(), nullptr);
+        EXPECT_EQ(go.GetComponent<A4>(), nullptr);
+        EXPECT_EQ(go.GetComponent<A5>(), nullptr);
+        EXPECT_EQ(go.GetComponent<Shape>(), &first);
+    }
+
+    // Destroyed at once: the next one answers before the frame ends; deferred: only once the frame ended.
+    world.DestroyImmediate(first);
+    EXPECT_EQ(go.GetComponent<Shape>(), &second);
+    world.Destroy(second);
+    EXPECT_EQ(go.GetComponent<Shape>(), &second);
+    world.Tick(0.02f);
+    EXPECT_EQ(go.GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(go.GetComponent<Square>(), nullptr);
+
+    SelfFinder* inAwake = nullptr;
+    SelfFinder* inDestroy = nullptr;
+    SelfFinder& finder = go.AddComponent<SelfFinder>(&inAwake, &inDestroy);
+    EXPECT_EQ(inAwake, &finder);
+    inDestroy = &finder;
+    world.DestroyImmediate(finder);
+    EXPECT_EQ(inDestroy, nullptr);
+}
+
+TEST(Lifecycle, InterfaceLookupsReturnTheInterface) {
+    World world;
+    GameObject& go = world.CreateGameObject("go");
+    go.AddComponent<A1>();
+    Badge& badge = go.AddComponent<Badge>();
+    for (int round = 0; round < 2; ++round) {  // found, then remembered
+        Sized* sized = go.GetComponent<Sized>();
+        ASSERT_EQ(sized, static_cast<Sized*>(&badge));
+        EXPECT_EQ(sized->Size(), 7);
+        Named* named = go.GetComponent<Named>();
+        ASSERT_EQ(named, static_cast<Named*>(&badge));
+        EXPECT_EQ(named->Label(), "badge");
+    }
+}

@@ -70,6 +70,59 @@ TEST_F(RectTransformTest, ParentResizeKeepsAnchoredPositionAndDirectMovesAreRead
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(glm::distance(before[i], after[i]), 0.0f, 1e-3f);
 }
 
+TEST_F(RectTransformTest, OneLayoutPassPlacesEveryLevelOfANestedTree) {
+    auto& panel = Element("Panel", {-80, -80});
+    panel.GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});  // 1000 x 1840
+    auto& inner = Element("Inner", {-100, -40}, {0, 0}, &panel);
+    inner.GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});  // 900 x 1800
+    auto& leaf = Element("Leaf", {50, 50}, {0, 0}, &inner);
+    auto& leafRect = *leaf.GetComponent<RectTransform>();
+    leafRect.anchorMin = leafRect.anchorMax = leafRect.pivot = {1, 1};
+    leafRect.anchoredPosition = {-10, -10};
+    // Below a plain node the parent has no rectangle: the anchored position is the local position.
+    auto& holder = world->CreateGameObject("Holder", &inner);
+    auto& orphan = Element("Orphan", {20, 20}, {30, 40}, &holder);
+    auto& hidden = Element("Hidden", {20, 20}, {0, 0}, &inner);
+    Frames(1);
+    EXPECT_EQ(glm::vec2(leaf.GetTransform().GetLocalPosition()), glm::vec2(440, 890));
+    EXPECT_EQ(glm::vec2(orphan.GetTransform().GetLocalPosition()), glm::vec2(30, 40));
+
+    // A field written directly at the top reaches the bottom in one pass.
+    panel.GetComponent<RectTransform>()->sizeDelta = {-280, -80};  // 800 wide, so Inner is 700
+    hidden.SetActive(false);
+    hidden.GetComponent<RectTransform>()->anchoredPosition = {15, 25};
+    Engine::GameObject& built = world->BeginBuilding("Built", &inner);
+    auto& builtRect = built.AddComponent<RectTransform>();
+    builtRect.anchoredPosition = {5, 5};
+    Frames(1);
+    EXPECT_EQ(glm::vec2(leaf.GetTransform().GetLocalPosition()), glm::vec2(340, 890));
+    EXPECT_EQ(inner.GetComponent<RectTransform>()->Size(), glm::vec2(700, 1800));
+    // Inactive objects and objects still being built are left alone until they join.
+    EXPECT_EQ(glm::vec2(hidden.GetTransform().GetLocalPosition()), glm::vec2(0, 0));
+    EXPECT_EQ(glm::vec2(built.GetTransform().GetLocalPosition()), glm::vec2(0, 0));
+    hidden.SetActive(true);
+    world->FinishBuilding(built);
+    Frames(1);
+    EXPECT_EQ(glm::vec2(hidden.GetTransform().GetLocalPosition()), glm::vec2(15, 25));
+    EXPECT_EQ(glm::vec2(built.GetTransform().GetLocalPosition()), glm::vec2(5, 5));
+}
+
+TEST_F(RectTransformTest, AStillCanvasLeavesItsTransformsUntouched) {
+    auto& child = Element("Child", {100, 100}, {20, 0});
+    Frames(1);
+    const uint64_t canvasVersion = canvas->GetTransform().Version();
+    const uint64_t childVersion = child.GetTransform().Version();
+    Frames(3);
+    EXPECT_EQ(canvas->GetTransform().Version(), canvasVersion);
+    EXPECT_EQ(child.GetTransform().Version(), childVersion);
+    // A new screen size re-places the canvas and, through it, everything on it.
+    Engine::Screen::SetSize(1080, 1920);
+    Frames(1);
+    EXPECT_NE(canvas->GetTransform().Version(), canvasVersion);
+    EXPECT_EQ(canvas->GetTransform().GetPosition(), glm::vec3(540, 960, 0));
+    EXPECT_EQ(child.GetTransform().GetPosition(), glm::vec3(560, 960, 0));
+}
+
 TEST_F(RectTransformTest, ScalerMatchesWidthOrHeightOfThePortraitReference) {
     Engine::CanvasScaler& scaler = *canvas->GetComponent<Engine::CanvasScaler>();
     EXPECT_FLOAT_EQ(canvas->scaleFactor, 0.5f);
