@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
@@ -35,6 +36,14 @@ public:
     void removeRigidBody(btRigidBody* body) override {
         SetSimulated(*body, false);
         btCollisionWorld::removeCollisionObject(body);
+    }
+    /// Kinematic bodies being moved, set before each step: only they take a velocity from their pose change.
+    std::vector<btRigidBody*> movingKinematics;
+    /// Bullet's own version visits every object of the world (a resting castle of thousands included) to find
+    /// the awake kinematic ones; a kinematic body that is not being moved rests with zero velocity.
+    void saveKinematicState(btScalar timeStep) override {
+        for (btRigidBody* body : movingKinematics)
+            if (body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING) body->saveKinematicState(timeStep);
     }
     /// Puts a body into or out of the per-step list.
     void SetSimulated(btRigidBody& body, bool simulated) {

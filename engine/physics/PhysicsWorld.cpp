@@ -696,6 +696,9 @@ void PhysicsWorld::FixedStep(World& /*world*/, float dt) {
             if (const PhysicsObject* r = RecordOf(bodies[i]); r && r->kind == PhysicsObject::Kind::Body) r->body->ApplyDamping();
     }
     Flush();
+    std::vector<btRigidBody*>& moving = _scene->world.movingKinematics;
+    moving.clear();
+    for (Rigidbody* rb : _movingKinematics) moving.push_back(rb->_body.get());
     _scene->world.stepSimulation(dt, 0, dt);
     GatherContacts();
     WriteBack();

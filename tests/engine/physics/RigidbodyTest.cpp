@@ -157,6 +157,10 @@ TEST_F(PhysicsTest, MovePositionCarriesBodiesWithKinematicVelocity) {
     }
     EXPECT_NEAR(pusher.GetTransform().GetPosition().x, 2.0f, 1e-3f);
     EXPECT_GT(crate.GetTransform().GetPosition().x, 2.5f);
+    // The step took the velocity from the pose change; once the pusher stops it rests with none.
+    EXPECT_NEAR(rb->GetVelocity().x, 0.05f / world.GetTime().fixedDeltaTime, 0.01f);
+    Step(2);
+    EXPECT_EQ(rb->GetVelocity(), glm::vec3(0.0f));
 }
 
 TEST_F(PhysicsTest, ContinuousDetectionStopsFastBodyAtThinWall) {
