@@ -1,5 +1,6 @@
 #include "cameras/CrashViewPlacement.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "destruction/DestructibleObjectRoot.h"
@@ -16,6 +17,13 @@ bool CrashViewPlacement::For(const Trajectory& trajectory, const DestructibleObj
         out.lookTarget = castle->pivot()->GetPosition();
     else
         return false;
+    // A hit low on the walls would put the view's centre at their foot, leaving the lower half of the picture
+    // to the grass in front and cutting the castle's top off: below the castle's pivot the view looks three
+    // quarters of the way up to it.
+    if (castle && castle->pivot()) {
+        const float pivotHeight = castle->pivot()->GetPosition().y;
+        if (out.lookTarget.y < pivotHeight) out.lookTarget.y = glm::mix(out.lookTarget.y, pivotHeight, kRaiseToPivot);
+    }
     glm::vec3 direction = out.lookTarget - cannon;
     direction.y = 0.0f;
     const float length = glm::length(direction);

@@ -10,7 +10,10 @@ struct Trajectory;
 
 /// The crash view of one shot.
 struct CrashViewPlacement {
-    /// What the view looks at: the predicted hit, else the castle's pivot.
+    /// Share of the way from a hit below the castle's pivot up to the pivot's height that the view looks.
+    static constexpr float kRaiseToPivot = 0.75f;
+    /// What the view looks at: the predicted hit (raised towards the pivot's height when lower), else the
+    /// castle's pivot.
     glm::vec3 lookTarget{0.0f};
     /// Where it stands: `distanceXZ` back from the look target along the cannon-to-target horizontal
     /// direction, `distanceY` above it.

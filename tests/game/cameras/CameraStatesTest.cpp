@@ -7,6 +7,7 @@
 #include "cameras/CameraRigs.h"
 #include "cameras/CameraService.h"
 #include "cameras/KnightCameraController.h"
+#include "destruction/DestructibleObjectRoot.h"
 #include "destruction/RagdollKnightsConfig.h"
 #include "e2e/ShootingFixture.h"
 #include "engine/data/Template.h"
@@ -121,14 +122,18 @@ TEST_F(CameraStates, AShotThatHitsGoesFromAimToShootToCrashAndBackToAimWithEachR
 
     ASSERT_TRUE(RunUntil([&] { return cameras->CurrentCameraState == GameCameraState::Crash; }, 5.0f));
     EXPECT_EQ(shoot->GetFollow(), nullptr);  // the shoot view stops where it is
-    // The crash view: 24 m back from the impact along the cannon-to-impact direction, 12 m up.
+    // The crash view looks at the impact, raised most of the way to the castle's pivot when it is lower (this
+    // shot hits the foot of the walls), from 24 m back along the cannon-to-impact direction and 12 m up.
     const glm::vec3 hit = shot.HitPosition();
+    const float pivotHeight = levels->targetObject->pivot()->GetPosition().y;
+    ASSERT_LT(hit.y, pivotHeight - 1.0f);
+    const glm::vec3 look(hit.x, hit.y + 0.75f * (pivotHeight - hit.y), hit.z);
     glm::vec3 back = hit - cannon->GetTransform().GetPosition();
     back.y = 0.0f;
-    const glm::vec3 expected = hit - glm::normalize(back) * 24.0f + glm::vec3(0, 12, 0);
+    const glm::vec3 expected = look - glm::normalize(back) * 24.0f + glm::vec3(0, 12, 0);
     Engine::VirtualCamera* crash = Rig("Crash");
     EXPECT_NEAR(glm::distance(crash->GetFollow()->GetPosition(), expected), 0.0f, 1e-3f);
-    EXPECT_NEAR(glm::distance(crash->GetLookAt()->GetPosition(), hit), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(crash->GetLookAt()->GetPosition(), look), 0.0f, 1e-3f);
     Frames(1);
     EXPECT_EQ(brain->ActiveCamera(), crash);
 
