@@ -7,7 +7,6 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 World& Component::GetWorld() const { return _gameObject->GetWorld(); }
 const std::string& Component::GetName() const { return _gameObject->GetName(); }
 

@@ -36,8 +36,8 @@ public:
 
     /// The object this component is attached to.
     GameObject& GetGameObject() const { return *_gameObject; }
-    /// The object's transform.
-    Transform& GetTransform() const;
+    /// The object's transform (kept at attachment: layout, physics and game code ask for it constantly).
+    Transform& GetTransform() const { return *_transform; }
     /// The world the object lives in.
     World& GetWorld() const;
     /// The object's name.
@@ -123,6 +123,7 @@ private:
     friend class World;
 
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;
     uint8_t _hooks = 0;
     bool _enabled = true;
     bool _awoken = false;

@@ -39,6 +39,7 @@ Scene* GameObject::GetScene() const {
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t hooks) {
     Component& c = *component;
     c._gameObject = this;
+    c._transform = &_transform;
     c._hooks = hooks;
     _components.push_back(std::move(component));
     ForgetLookups();
