@@ -53,7 +53,7 @@ def _share(shots, limit):
 # The three-star share each level aims at. A little under the fifth the game wants overall: on the first
 # levels and where a barrel chain can fell the castle at the first shot, three stars cannot be made rarer than
 # the one-shot wins (a limit cannot go below one shot), so the other levels make up for them.
-THREE_STAR_SHARE, TWO_STAR_SHARE = 0.16, 0.5
+THREE_STAR_SHARE, TWO_STAR_SHARE = 0.12, 0.5
 
 
 def _nearest(needed, candidates, share, prefer_more=False):
@@ -65,7 +65,7 @@ def fit(shots, rate, is_boss):
 
     The budget is the one whose share of runs won within it lies nearest `rate` (a sure level: the worst won
     run plus one; for a boss, one whose share lies in 60..75 % if any does); three stars go to about the best
-    sixth of the runs and two stars to about the better half."""
+    eighth of the runs and two stars to about the better half."""
     needed = sorted(s if s is not None else 10 ** 6 for s in shots)
     candidates = range(1, 40)
     finite = [s for s in needed if s < 10 ** 6] or [3]
