@@ -228,7 +228,7 @@ def write_html(path, rows, levels, boss_levels, skills, title, target=None):
              "Three stars go to wins within the three-star limit, which cannot be less than one shot: where a barrel "
              "chain often fells the castle at the first shot, at least those runs take three stars (\"won at the "
              "first shot\").</p>"
-             % (len(rows), ", ".join(skills), min(levels), max(levels), max(r["seed"] for r in rows) if rows else 0)]
+             % (len(rows), ", ".join(skills), min(levels), max(levels), len({r["seed"] for r in rows}))]
     heads = headline(table, levels, boss_levels, skills)
     if heads:
         keys = list(heads[0].keys())
