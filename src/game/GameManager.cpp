@@ -248,11 +248,13 @@ void GameManager::On2DInputConfirmed(float offsetX, float offsetY) {
         multishotInputQueue.push_back(ShootInputData{offsetX, offsetY});
         if (multishotInputQueue.size() < needed) return;  // the round stays in aiming for the next target
         _frenzyCannonballsMissed = 0;
+        _volleyCannonballs = static_cast<int>(needed);
         if (_frenzyManager) _frenzyManager->OnFrenzyCharging();
         if (cannon) cannon->ShootFrenzy(multishotInputQueue);
         ChangeRoundState(RoundState::Simulation);
         return;
     }
+    _volleyCannonballs = 0;
     if (cannon) cannon->Shoot(offsetX, offsetY);
     // In machine-gun mode the round stays in aiming, so the player keeps firing.
     if (!marketingConfig->machinegunMode) ChangeRoundState(RoundState::Simulation);
@@ -272,10 +274,12 @@ void GameManager::OnTargetMissed(CannonBall*) {
     // A ball of the shot that felled the castle may pass it afterwards: the level is won and waits for the
     // tap, so the miss neither loses it nor aims again.
     if (_isWon || _isSkiping) return;
-    if (_config && _config->frenzyConfig && FrenzyActive()) {
-        // Only the volley's last counted miss ends the round.
-        if (++_frenzyCannonballsMissed < _config->frenzyConfig->frenzyCannonballs) return;
-    }
+    // A miss while the revive is on offer or after the level ended belongs to a round already over.
+    if (gameState != GameState::Gameplay || roundState == RoundState::Revive) return;
+    // Only a volley's last counted miss ends the round, for a frenzy volley and a multishot one alike: each of
+    // its balls reports its own miss, and the first used to end the round (or the level) while the others
+    // still flew.
+    if (_volleyCannonballs > 1 && ++_frenzyCannonballsMissed < _volleyCannonballs) return;
     if (_cannonballsRemainingCount <= 0)
         FinishLevel(false, false);
     else

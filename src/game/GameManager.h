@@ -179,6 +179,7 @@ private:
     int _cannonballsShootCount = 0;
     int _perfectHits = 0;
     int _frenzyCannonballsMissed = 0;
+    int _volleyCannonballs = 0;  // balls of the volley in flight (frenzy or multishot), 0 after a single shot
     bool _isWon = false;
     bool _isSkiping = false;
     bool _isReviveUsed = false;

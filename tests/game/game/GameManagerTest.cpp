@@ -336,6 +336,30 @@ TEST_F(GameManagerTest, AMultishotVolleyCollectsItsAimsBeforeFiring) {
     EXPECT_TRUE(gm->multishotInputQueue.empty());
 }
 
+TEST_F(GameManagerTest, AMultishotVolleyWithTheLastCannonballsLosesOnItsLastMissOnce) {
+    // Each ball of the volley reports its miss: only the third ends the level, and a miss arriving while the
+    // revive is on offer belongs to the round already over.
+    Boot();
+    auto multishot = std::make_shared<MultishotBoosterItem>();
+    multishot->cannonballs = 3;
+    Play();
+    Shots(3);  // two cannonballs left
+    int ended = 0;
+    auto s = gm->OnLevelEnded.Subscribe([&](int, int, bool) { ++ended; });
+    boosters.SetActiveBooster(multishot);
+    for (int i = 0; i < 3; ++i) gm->On2DInputConfirmed(100.0f + 10.0f * i, 200);
+    Shots(3);
+    gm->OnTargetMissed(nullptr);
+    gm->OnTargetMissed(nullptr);
+    EXPECT_EQ(gm->roundState, RoundState::Simulation);
+    EXPECT_EQ(ended, 0);
+    gm->OnTargetMissed(nullptr);
+    EXPECT_EQ(gm->roundState, RoundState::Revive);
+    gm->OnTargetMissed(nullptr);  // a straggler
+    EXPECT_EQ(gm->roundState, RoundState::Revive);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(GameManagerTest, AFrenzyVolleyEndsOnItsLastMiss) {
     game.config->frenzyConfig = std::make_shared<FrenzyConfig>();
     game.config->frenzyConfig->frenzyCannonballs = 3;
