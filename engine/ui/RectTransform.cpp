@@ -37,13 +37,14 @@ glm::vec2 RectTransform::AnchorReference(const Rect* parentRect) const {
 
 void RectTransform::Awake() { ForceUpdate(); }
 
+std::optional<Rect> RectTransform::ParentArea() const {
+    if (RectTransform* p = ParentRect()) return p->GetRect();
+    return std::nullopt;
+}
+
 void RectTransform::ForceUpdate() {
-    if (RectTransform* p = ParentRect()) {
-        const Rect parentRect = p->GetRect();
-        ForceUpdate(&parentRect);
-    } else {
-        ForceUpdate(nullptr);
-    }
+    const std::optional<Rect> parent = ParentArea();
+    ForceUpdate(parent ? &*parent : nullptr);
 }
 
 void RectTransform::ForceUpdate(const Rect* parentRect) {

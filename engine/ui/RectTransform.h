@@ -2,6 +2,8 @@
 // and size delta, driving the object's Transform.
 #pragma once
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -46,6 +48,8 @@ public:
     glm::vec2 Size() const { return GetRect().size; }
     /// The parent's rect transform, or nullptr at a root.
     RectTransform* ParentRect() const;
+    /// The parent's rectangle, or nothing when the parent has no rect transform.
+    std::optional<Rect> ParentArea() const;
 
     /// Sets anchoredPosition and applies it.
     void SetAnchoredPosition(glm::vec2 p);

@@ -131,12 +131,8 @@ void UISystem::Layout(World& world) {
         GameObject& root = c->GetGameObject();
         if (!root.ActiveInHierarchy()) continue;
         const RectTransform* own = root.GetComponent<RectTransform>();
-        if (const RectTransform* parent = own ? own->ParentRect() : nullptr) {
-            const Rect parentRect = parent->GetRect();
-            SyncTree(root, &parentRect);
-        } else {
-            SyncTree(root, nullptr);
-        }
+        const std::optional<Rect> parent = own ? own->ParentArea() : std::nullopt;
+        SyncTree(root, parent ? &*parent : nullptr);
     }
 }
 

@@ -236,12 +236,16 @@ void DestructibleObjectElement::Freeze() {
     }
 }
 
+DestructibleWakeQueue& DestructibleObjectElement::WakeQueue() {
+    if (!_wakeQueue) _wakeQueue = &DestructibleWakeQueue::Of(GetWorld());
+    return *_wakeQueue;
+}
+
 void DestructibleObjectElement::WakeFromBelow(bool byRV) {
     if (!isFrozen || _wakePending) return;
-    if (!_wakeQueue) _wakeQueue = &DestructibleWakeQueue::Of(GetWorld());
-    if (!_wakeQueue->HasBudget() && GetGameObject().ActiveInHierarchy()) {
+    if (!WakeQueue().HasBudget() && GetGameObject().ActiveInHierarchy()) {
         _wakePending = true;
-        _wakeQueue->Enqueue(*this, byRV);
+        WakeQueue().Enqueue(*this, byRV);
         return;
     }
     Unfreeze(true, byRV);
@@ -255,10 +259,7 @@ void DestructibleObjectElement::WakeQueued(bool byRV) {
 void DestructibleObjectElement::Unfreeze(bool withChild, bool byRV) {
     _wakePending = false;
     if (!isFrozen) return;
-    if (GetGameObject().ActiveInHierarchy()) {
-        if (!_wakeQueue) _wakeQueue = &DestructibleWakeQueue::Of(GetWorld());
-        _wakeQueue->CountWake();
-    }
+    if (GetGameObject().ActiveInHierarchy()) WakeQueue().CountWake();
     if (byRV) _disabledByRV = true;
     // A hidden piece (vanished, destroyed, drowned) can still be reached through a neighbour's contacts: it
     // must not join the per-frame calls, since nothing would take it out again before it is freed.

@@ -138,6 +138,8 @@ public:
     bool Subscribed() const { return _suscribed; }
 
 private:
+    /// The world's wake queue (found once).
+    DestructibleWakeQueue& WakeQueue();
     Engine::Coroutine HideAtEndOfFrame();
     /// Takes the piece's colliders and body out of physics (a vanishing piece); a restore brings them back.
     void LeaveSimulation();
@@ -177,9 +179,9 @@ private:
     bool _disabledByRV = false;
     bool _initialized = false;
     bool _started = false;
-    bool _everyFrame = false;
+    bool _everyFrame = false;  ///< subscribed for good (not optimised), until disabled or the level unloads
     bool _wakePending = false;  ///< queued by WakeFromBelow and not woken since
-    DestructibleWakeQueue* _wakeQueue = nullptr;  ///< subscribed for good (not optimised), until disabled or the level unloads
+    DestructibleWakeQueue* _wakeQueue = nullptr;  ///< the world's wake queue, found on first use
     Engine::Subscription _levelUnloading;
 };
 
